@@ -1,0 +1,5 @@
+#include <windows.h>
+
+#include "front/appli.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int affichage) { return lancejeu(instance, affichage); }
