@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tools/grilles/evaluation.h"
+#include "tools/grilles/formes.h"
+#include "tools/grilles/notation.h"
+#include "tools/grilles/remplissage.h"
+
+namespace {
+
+TEST(Remplissage, RespecteLaRegleEtDependDeLaGraine) {
+  const forme formes[] = {triangleplein(5), anneau(2, 2), etoile(1)};
+  for (const forme& f : formes) {
+    plateau p = plateaude(cellulesde(f));
+    alea a1(7), a2(7), a3(8);
+    jeu s1 = remplit(p, a1);
+    EXPECT_TRUE(respecteregle(p, s1, true));
+    for (const auto& hx : p.hexas) {
+      uint8_t vus = 0;
+      for (int16_t c : hx) vus |= bitchiffre(s1[c]);
+      EXPECT_EQ(vus, 63);
+    }
+    EXPECT_EQ(remplit(p, a2), s1);
+    EXPECT_NE(remplit(p, a3), s1);
+  }
+}
+
+TEST(Formes, TaillesEtDefauts) {
+  struct cas {
+    forme f;
+    size_t cellules;
+    bool saine;
+  };
+  const cas table[] = {
+      {hexagone(2), 54, false},              // full hexa on the origin
+      {deplace(hexagone(2), {3, 0}), 54, true},  // origin on the rim
+      {deplace(hexagone(2), {5, 0}), 54, false},  // origin out of the box
+      {anneau(2, 2), 48, true},               // origin in the hole
+      {anneau(1, 1), 24, false},              // the six around make it full
+      {etoile(2), 102, false},
+      {deplace(etoile(1), {-2, 0}), 42, true},  // origin in a notch
+      {unionde(hexagone(1, {3, 0}), hexagone(1, {-3, 0})), 48, false},  // two groups
+      {triangleplein(5), 46, false},
+  };
+  for (const cas& c : table) {
+    auto cellules = cellulesde(c.f);
+    EXPECT_EQ(cellules.size(), c.cellules);
+    EXPECT_EQ(defautsforme(c.f).empty(), c.saine) << dessin(cellules);
+  }
+}
+
+TEST(Formes, DessinEnLignesDeTexte) {
+  // One hexa at the origin: three cells above the node's line, three below.
+  EXPECT_EQ(dessin(cellulesde({noeud{0, 0}})), "^v^\nv^v\n");
+  // The ring's hole shows the origin.
+  EXPECT_EQ(dessin(cellulesde(anneau(2, 2))),
+            "..^v^v^v^\n.^v^v^v^v^\n^v^v..ov^v^\nv^v^...^v^v\n.v^v^v^v^v\n..v^v^v^v\n");
+}
+
+TEST(Notation, PaliersSelonLeNiveauEtLeNiveauEffectif) {
+  // A level-3 grid shown at level 6: the threshold 100 plays as level 3,
+  // 95 as level 2, and so on down.
+  auto v = paliers(3, 6, 100);
+  ASSERT_EQ(v.size(), 6u);
+  const int16_t seuils[] = {75, 80, 85, 90, 95, 100};
+  const int16_t plafonds[] = {DEG_SEUL, DEG_SEUL, DEG_SEUL, DEG_SEUL, DEG_SEUL, DEG_CACHE};
+  for (int k = 0; k < 6; k++) {
+    EXPECT_EQ(v[k].seuil, seuils[k]);
+    EXPECT_EQ(v[k].plafond, plafonds[k]);
+    EXPECT_EQ(v[k].exige, k == 5 ? DEG_CACHE : 0);
+    if (k > 0) {
+      EXPECT_LT(v[k].cible, v[k - 1].cible);
+    }
+  }
+  auto w = paliers(6, 6, 100);
+  EXPECT_EQ(w[5].plafond, DEG_ESSAI);
+  EXPECT_EQ(w[5].exige, DEG_ESSAI);
+  EXPECT_EQ(w[4].plafond, DEG_SOUSENS);
+  EXPECT_EQ(w[0].plafond, DEG_SEUL);
+}
+
+TEST(Notation, IndicesEmboitesUniquesEtDeDifficulteCroissante) {
+  plateau p = plateaude(cellulesde(triangleplein(5)));
+  alea a(3);
+  jeu sol = remplit(p, a);
+  auto pals = paliers(3, 3, p.nbcases);
+  auto notes = notecellules(p, sol, pals, a);
+  ASSERT_EQ(notes.size(), static_cast<size_t>(p.nbcases + 1));
+  for (int16_t c = 1; c <= p.nbcases; c++) {
+    EXPECT_TRUE(notes[c] == NOTE_CACHEE || (notes[c] >= 75 && notes[c] <= 100 && notes[c] % 5 == 0)) << notes[c];
+  }
+  int16_t avant = DEG_AUCUN;
+  int16_t nbavant = p.nbcases + 1;
+  for (const palier& pal : pals) {
+    jeu j = indicesau(sol, notes, pal.seuil);
+    int16_t nb = static_cast<int16_t>(std::count_if(j.begin() + 1, j.end(), [](int8_t v) { return v != 0; }));
+    evaluation e = evalue(p, j);
+    EXPECT_EQ(comptesolutions(p, j, 2), 1) << pal.seuil;
+    EXPECT_LE(e.degre, pal.plafond);
+    EXPECT_GE(e.degre, pal.exige);
+    EXPECT_GE(e.degre, avant);
+    EXPECT_LE(nb, nbavant);
+    avant = e.degre;
+    nbavant = nb;
+  }
+  EXPECT_EQ(evalue(p, indicesau(sol, notes, 85)).degre, DEG_CACHE);
+  EXPECT_EQ(indicesau(sol, notes, 101), p.vide());
+}
+
+}  // namespace

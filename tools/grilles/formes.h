@@ -1,0 +1,38 @@
+// Board shapes as sets of hexa centres. The builders draw figures around
+// the node (0, 0) of their own; a grid then moves its figure so that the
+// lattice origin falls where it must (see deplace).
+#ifndef KUTO_TOOLS_GRILLES_FORMES_H
+#define KUTO_TOOLS_GRILLES_FORMES_H
+
+#include <string>
+
+#include "tools/grilles/maille.h"
+
+// Centres within r steps of the node.
+forme hexagone(int r, noeud centre = {});
+// Centres from r1 to r2 steps away: a ring whose hole is the inside.
+forme anneau(int r1, int r2, noeud centre = {});
+// Centres a·A + b·B with a, b >= 0 and a + b < cote: a triangle pointing up.
+forme triangleplein(int cote, noeud coin = {});
+// A straight arm of centres leaving the node in direction k, longueur steps
+// long, epaisseur centres wide (the extra rows on the side of k + 1).
+forme bras(int k, int longueur, int epaisseur, noeud depart = {});
+// Six triangles set on the sides of a hexagon of radius r: a six-pointed star.
+forme etoile(int r);
+forme unionde(const forme& a, const forme& b);
+forme sauf(const forme& a, const forme& b);
+forme deplace(const forme& f, noeud vecteur);
+
+// Checks that later code relies on; an empty text when the shape is sound,
+// else what is wrong:
+//  - no full hexa at the lattice origin,
+//  - the box of the cells holds the origin node,
+//  - the full hexas are one group through one-step neighbours.
+std::string defautsforme(const forme& centres);
+
+// A picture of the cells in text rows, "^" for a ":AB" cell and "v" for a
+// ":AF" one, "o" where the origin node lies at the left end of a gap, "."
+// elsewhere; rows as the grid numbers them.
+std::string dessin(const std::vector<triangle>& cellules);
+
+#endif
