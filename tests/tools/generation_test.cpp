@@ -6,6 +6,7 @@
 #include "tools/grilles/formes.h"
 #include "tools/grilles/notation.h"
 #include "tools/grilles/remplissage.h"
+#include "tools/grilles/symetrie.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TEST(Remplissage, RespecteLaRegleEtDependDeLaGraine) {
     EXPECT_TRUE(respecteregle(p, s1, true));
     for (const auto& hx : p.hexas) {
       uint8_t vus = 0;
-      for (int16_t c : hx) vus |= bitchiffre(s1[c]);
+      for (int16_t c : hx) vus |= bitde(s1[c]);
       EXPECT_EQ(vus, 63);
     }
     EXPECT_EQ(remplit(p, a2), s1);
@@ -85,7 +86,7 @@ TEST(Notation, IndicesEmboitesUniquesEtDeDifficulteCroissante) {
   alea a(3);
   jeu sol = remplit(p, a);
   auto pals = paliers(3, 3, p.nbcases);
-  auto notes = notecellules(p, sol, pals, a);
+  auto notes = notecellules(p, sol, pals, cellulesseules(p), a);
   ASSERT_EQ(notes.size(), static_cast<size_t>(p.nbcases + 1));
   for (int16_t c = 1; c <= p.nbcases; c++) {
     EXPECT_TRUE(notes[c] == NOTE_CACHEE || (notes[c] >= 75 && notes[c] <= 100 && notes[c] % 5 == 0)) << notes[c];
@@ -106,6 +107,50 @@ TEST(Notation, IndicesEmboitesUniquesEtDeDifficulteCroissante) {
   }
   EXPECT_EQ(evalue(p, indicesau(sol, notes, 85)).degre, DEG_CACHE);
   EXPECT_EQ(indicesau(sol, notes, 101), p.vide());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Symetrie, OrbitesSelonLaForme) {
+  struct cas {
+    forme f;
+    size_t taillemax;  // largest orbit
+    bool seules;       // some cell is its own orbit
+  };
+  const cas table[] = {
+      {anneau(2, 2), 2, false},    // half-turn about a node fixes no cell
+      {triangleplein(5), 2, true},  // a mirror: the cells on its axis stay
+      {unionde(bras(0, 3, 1), bras(1, 1, 1)), 1, true},  // no symmetry
+  };
+  for (const cas& c : table) {
+    auto cellules = cellulesde(c.f);
+    auto g = orbites(cellules);
+    std::vector<int> vus(cellules.size() + 1, 0);
+    size_t plusgrande = 0;
+    bool seule = false;
+    for (const auto& o : g) {
+      plusgrande = std::max(plusgrande, o.size());
+      seule = seule || o.size() == 1;
+      for (int16_t x : o) vus[x]++;
+    }
+    EXPECT_EQ(plusgrande, c.taillemax);
+    EXPECT_EQ(seule, c.seules);
+    EXPECT_EQ(std::count(vus.begin() + 1, vus.end(), 1), static_cast<long>(cellules.size()));
+  }
+  // The ring's half-turn is about the origin: the ":AB" cell of M goes to
+  // the ":AF" cell of -M - A.
+  auto cellules = cellulesde(anneau(2, 2));
+  for (const auto& o : orbites(cellules)) {
+    ASSERT_EQ(o.size(), 2u);
+    triangle t = cellules[o[0] - 1], u = cellules[o[1] - 1];
+    if (!t.ab) std::swap(t, u);
+    EXPECT_TRUE(t.ab && !u.ab);
+    EXPECT_EQ(u.n.a, -t.n.a - 1);
+    EXPECT_EQ(u.n.b, -t.n.b);
+  }
+  EXPECT_TRUE(orbites({}).empty());
 }
 
 }  // namespace

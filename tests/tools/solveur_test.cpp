@@ -123,7 +123,7 @@ TEST(Solveur, PropagationTrouveLesDeuxSortesDeSingletons) {
   EXPECT_EQ(e.val[6], 6);
   // No cell has one candidate, but 6 has one place left in the hexa.
   ASSERT_TRUE(depart(p, p.vide(), e));
-  for (int16_t c = 1; c <= 5; c++) e.cand[c] &= static_cast<uint8_t>(~bitchiffre(6));
+  for (int16_t c = 1; c <= 5; c++) e.cand[c] &= static_cast<uint8_t>(~bitde(6));
   EXPECT_EQ(posecache(p, e), 1);
   EXPECT_EQ(e.val[6], 6);
 }

@@ -42,7 +42,7 @@ int sousensembleshexa(const plateau& p, etat& e, const std::array<int16_t, 6>& h
   // Groups of empty cells, smallest first, that hold as many digits as cells.
   for (int taille = 2; taille <= k; taille++)
     for (int choix = 1; choix < (1 << k); choix++) {
-      if (__builtin_popcount(choix) != taille) continue;
+      if (nbchiffres(static_cast<uint8_t>(choix)) != taille) continue;
       int16_t groupe[6];
       int n = 0;
       uint8_t u = 0;
@@ -60,7 +60,7 @@ int sousensembleshexa(const plateau& p, etat& e, const std::array<int16_t, 6>& h
     }
   // A missing digit confined to a few cells of the hexa.
   for (int d = 1; d <= 6; d++) {
-    uint8_t b = bitchiffre(d);
+    uint8_t b = bitde(d);
     int16_t groupe[6];
     int n = 0;
     for (int i = 0; i < k; i++)
@@ -92,10 +92,10 @@ bool essai(const plateau& p, etat& e) {
     for (int16_t c = 1; c <= p.nbcases; c++) {
       if (e.val[c] != 0 || nbchiffres(e.cand[c]) != nb) continue;
       for (int d = 1; d <= 6; d++) {
-        if (!(e.cand[c] & bitchiffre(d))) continue;
+        if (!(e.cand[c] & bitde(d))) continue;
         etat t = e;
         if (pose(p, t, c, d) && deduit(p, t)) continue;
-        e.cand[c] &= static_cast<uint8_t>(~bitchiffre(d));
+        e.cand[c] &= static_cast<uint8_t>(~bitde(d));
         return true;
       }
     }
@@ -106,7 +106,7 @@ int seul(const plateau& p, etat& e) {
   for (int16_t c = 1; c <= p.nbcases; c++) {
     if (e.val[c] != 0 || nbchiffres(e.cand[c]) != 1) continue;
     for (int d = 1; d <= 6; d++)
-      if (e.cand[c] == bitchiffre(d)) return pose(p, e, c, d) ? 1 : -1;
+      if (e.cand[c] == bitde(d)) return pose(p, e, c, d) ? 1 : -1;
   }
   return 0;
 }

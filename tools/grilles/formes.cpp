@@ -117,14 +117,16 @@ std::string defautsforme(const forme& centres) {
   return "";
 }
 
-std::string dessin(const std::vector<triangle>& cellules) {
+std::string dessin(const std::vector<triangle>& cellules, const jeu* valeurs) {
   // Text row and column as the grid gives them: the ":AB" cell of node
   // (a, b) in row 1 - b, the ":AF" one a row lower, both in column 2a + b.
   std::map<std::pair<int, int>, char> cases;
   int lmin = INT_MAX, lmax = INT_MIN, cmin = INT_MAX, cmax = INT_MIN;
-  for (const triangle& t : cellules) {
+  for (size_t i = 0; i < cellules.size(); i++) {
+    const triangle& t = cellules[i];
     int l = 1 - t.n.b + (t.ab ? 0 : 1), c = 2 * t.n.a + t.n.b;
-    cases[{l, c}] = t.ab ? '^' : 'v';
+    int v = valeurs && i + 1 < valeurs->size() ? (*valeurs)[i + 1] : 0;
+    cases[{l, c}] = v > 0 ? static_cast<char>('0' + v) : t.ab ? '^' : 'v';
     lmin = std::min(lmin, l);
     lmax = std::max(lmax, l);
     cmin = std::min(cmin, c);

@@ -32,7 +32,8 @@ std::string defautsforme(const forme& centres);
 
 // A picture of the cells in text rows, "^" for a ":AB" cell and "v" for a
 // ":AF" one, "o" where the origin node lies at the left end of a gap, "."
-// elsewhere; rows as the grid numbers them.
-std::string dessin(const std::vector<triangle>& cellules);
+// elsewhere; rows as the grid numbers them. With valeurs (one per cell, in
+// the order of the cells, index 0 unused) a cell holding a digit shows it.
+std::string dessin(const std::vector<triangle>& cellules, const jeu* valeurs = nullptr);
 
 #endif

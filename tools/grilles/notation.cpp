@@ -28,29 +28,42 @@ int16_t nbindices(const jeu& j) {
 
 bool accepte(const evaluation& e, int16_t plafond) { return e.solutions == 1 && e.degre <= plafond; }
 
-// Takes clues away from the set in the given order while it stays above the
-// target; then, while the required deduction is not yet needed, goes on down
-// to a minimal set. False when even that does not need it.
-bool allege(const plateau& p, jeu& indices, const palier& pal, const std::vector<int16_t>& ordre) {
-  for (int16_t c : ordre) {
-    if (indices[c] == 0) continue;
-    if (nbindices(indices) <= pal.cible) break;
-    int8_t v = indices[c];
+// Takes the group's clues away; false when they are gone already.
+bool ote(jeu& indices, const std::vector<int16_t>& g, jeu& gardes) {
+  gardes.clear();
+  for (int16_t c : g) {
+    gardes.push_back(indices[c]);
     indices[c] = 0;
-    if (!accepte(evalue(p, indices, pal.plafond), pal.plafond)) indices[c] = v;
+  }
+  for (int8_t v : gardes)
+    if (v != 0) return true;
+  return false;
+}
+
+void remet(jeu& indices, const std::vector<int16_t>& g, const jeu& gardes) {
+  for (size_t i = 0; i < g.size(); i++) indices[g[i]] = gardes[i];
+}
+
+// Takes groups of clues away in the given order while the set stays above
+// the target; then, while the required deduction is not yet needed, goes on
+// down to a minimal set. False when even that does not need it.
+bool allege(const plateau& p, jeu& indices, const palier& pal, const groupes& ordre) {
+  jeu gardes;
+  for (const auto& g : ordre) {
+    if (nbindices(indices) <= pal.cible) break;
+    if (!ote(indices, g, gardes)) continue;
+    if (!accepte(evalue(p, indices, pal.plafond), pal.plafond)) remet(indices, g, gardes);
   }
   if (pal.exige == 0) return true;
   int16_t degre = evalue(p, indices, pal.plafond).degre;
-  for (int16_t c : ordre) {
+  for (const auto& g : ordre) {
     if (degre >= pal.exige) break;
-    if (indices[c] == 0) continue;
-    int8_t v = indices[c];
-    indices[c] = 0;
+    if (!ote(indices, g, gardes)) continue;
     evaluation e = evalue(p, indices, pal.plafond);
     if (accepte(e, pal.plafond))
       degre = e.degre;
     else
-      indices[c] = v;
+      remet(indices, g, gardes);
   }
   return degre >= pal.exige;
 }
@@ -71,11 +84,17 @@ std::vector<palier> paliers(int16_t niveau, int16_t niveaueff, int16_t nbcases) 
   return v;
 }
 
-std::vector<int16_t> notecellules(const plateau& p, const jeu& solution, const std::vector<palier>& pals, alea& a) {
+groupes cellulesseules(const plateau& p) {
+  groupes g;
+  for (int16_t c = 1; c <= p.nbcases; c++) g.push_back({c});
+  return g;
+}
+
+std::vector<int16_t> notecellules(const plateau& p, const jeu& solution, const std::vector<palier>& pals,
+                                  const groupes& g, alea& a) {
   std::vector<int16_t> notes(p.nbcases + 1, NOTE_CACHEE);
   notes[0] = 0;
-  std::vector<int16_t> ordre;
-  for (int16_t c = 1; c <= p.nbcases; c++) ordre.push_back(c);
+  groupes ordre = g;
   jeu indices = solution;
   for (const palier& pal : pals) {
     a.melange(ordre);

@@ -1,8 +1,10 @@
 // Rating the cells of a solved board. The clues at a threshold are the cells
 // rated at least that much, so the clue sets of the six thresholds 75 to 100
 // are nested; each one is made by taking clues away from the one below it at
-// random, keeping a clue whenever its removal would leave more than one
-// solution or need a harder deduction than the threshold allows.
+// random, a group of cells at a time (the orbits of a symmetry of the shape,
+// so the layout stays symmetric), keeping a group whenever its removal would
+// leave more than one solution or need a harder deduction than the threshold
+// allows.
 #ifndef KUTO_TOOLS_GRILLES_NOTATION_H
 #define KUTO_TOOLS_GRILLES_NOTATION_H
 
@@ -30,8 +32,13 @@ constexpr int16_t NOTE_CACHEE = 50;
 std::vector<palier> paliers(int16_t niveau, int16_t niveaueff, int16_t nbcases);
 
 // The ratings of cells 1 to nbcases (index 0 unused), or an empty vector
-// when the removals could not reach a required deduction.
-std::vector<int16_t> notecellules(const plateau& p, const jeu& solution, const std::vector<palier>& paliers, alea& a);
+// when the removals could not reach a required deduction. Every cell belongs
+// to one of the groups.
+using groupes = std::vector<std::vector<int16_t>>;
+std::vector<int16_t> notecellules(const plateau& p, const jeu& solution, const std::vector<palier>& paliers,
+                                  const groupes& g, alea& a);
+// Each cell a group of its own.
+groupes cellulesseules(const plateau& p);
 
 // The clues of a rated board at a threshold: the solution digit of every cell
 // rated at least seuil, 0 elsewhere.

@@ -42,6 +42,8 @@ bool plateau::sontvoisins(int16_t a, int16_t b) const {
 }
 
 bool plateau::prepare() {
+  static const bool tables = (inittabchiffres(), inittabmasques(), true);
+  (void)tables;
   if (static_cast<int>(voisins.size()) != nbcases + 1) return false;
   hexasde.assign(nbcases + 1, {});
   for (int16_t c = 1; c <= nbcases; c++)

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/masques.h"
+
 // Values of a board, one per cell, index 0 unused: 0 for an empty cell, else
 // the digit 1 to 6.
 using jeu = std::vector<int8_t>;
@@ -29,7 +31,8 @@ struct plateau {
   bool lie(int16_t a, int16_t b);
   // Adds a full hexa and links its six cells pairwise.
   bool ajoutehexa(const std::array<int16_t, 6>& cellules);
-  // Derives hexasde and checks the board: neighbours symmetric, no cell its
+  // Builds the board model's digit tables once, derives hexasde and checks
+  // the board: neighbours symmetric, no cell its
   // own neighbour, the six cells of every hexa distinct and pairwise linked.
   bool prepare();
 
@@ -37,9 +40,10 @@ struct plateau {
   jeu vide() const { return jeu(nbcases + 1, 0); }
 };
 
-// Number of digits in a 6-bit mask.
-inline int16_t nbchiffres(uint32_t masque) { return static_cast<int16_t>(__builtin_popcount(masque & 63u)); }
-inline uint8_t bitchiffre(int d) { return static_cast<uint8_t>(1u << (d - 1)); }
+// The digit masks of the board model, as the solver's byte masks. The
+// board model's tables are built by prepare().
+inline uint8_t bitde(int d) { return static_cast<uint8_t>(bitdechiffre(static_cast<int16_t>(d))); }
+inline int16_t nbchiffres(uint8_t masque) { return nbbitsde(masque & 63); }
 
 // The play rule on a filling: no two neighbours hold the same digit, every
 // value is 0 to 6. With complet, every cell must also hold a digit.

@@ -24,7 +24,7 @@ bool cherche(const plateau& p, etat& e, alea& a, int& budget) {
   int16_t c = egales[a.tire(static_cast<uint32_t>(egales.size()))];
   std::vector<int> chiffres;
   for (int d = 1; d <= 6; d++)
-    if (e.cand[c] & bitchiffre(d)) chiffres.push_back(d);
+    if (e.cand[c] & bitde(d)) chiffres.push_back(d);
   a.melange(chiffres);
   for (int d : chiffres) {
     etat essai = e;

@@ -15,7 +15,7 @@ bool depart(const plateau& p, const jeu& indices, etat& e) {
 }
 
 bool pose(const plateau& p, etat& e, int16_t c, int d) {
-  uint8_t b = bitchiffre(d);
+  uint8_t b = bitde(d);
   if (e.val[c] != 0 || !(e.cand[c] & b)) return false;
   e.val[c] = static_cast<int8_t>(d);
   e.cand[c] = b;
@@ -33,7 +33,7 @@ namespace {
 
 int dernierchiffre(uint8_t masque) {
   for (int d = 1; d <= 6; d++)
-    if (masque == bitchiffre(d)) return d;
+    if (masque == bitde(d)) return d;
   return 0;
 }
 
@@ -45,7 +45,7 @@ int posecache(const plateau& p, etat& e) {
     for (int16_t c : hx)
       if (e.val[c] != 0) presents |= e.cand[c];
     for (int d = 1; d <= 6; d++) {
-      uint8_t b = bitchiffre(d);
+      uint8_t b = bitde(d);
       if (presents & b) continue;
       int16_t seule = 0, places = 0;
       for (int16_t c : hx)
@@ -107,7 +107,7 @@ void explore(const plateau& p, etat& e, int16_t limite, int16_t& trouvees, jeu* 
     }
   }
   for (int d = 1; d <= 6 && trouvees < limite; d++) {
-    if (!(e.cand[meilleure] & bitchiffre(d))) continue;
+    if (!(e.cand[meilleure] & bitde(d))) continue;
     etat essai = e;
     if (pose(p, essai, meilleure, d)) explore(p, essai, limite, trouvees, solution);
   }
