@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "tools/grilles/evaluation.h"
 #include "tools/grilles/formes.h"
+#include "tools/grilles/generateur.h"
+#include "tools/grilles/modeles.h"
 #include "tools/grilles/notation.h"
 #include "tools/grilles/remplissage.h"
 #include "tools/grilles/symetrie.h"
@@ -151,6 +155,41 @@ TEST(Symetrie, OrbitesSelonLaForme) {
     EXPECT_EQ(u.n.b, -t.n.b);
   }
   EXPECT_TRUE(orbites({}).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Generateur, DeterministeDepuisLaGraine) {
+  auto cellules = cellulesde(triangleplein(4));
+  plateau p = plateaude(cellules);
+  grillefaite a, b, c;
+  ASSERT_TRUE(fabrique(p, orbites(cellules), 4, 4, 11, a));
+  ASSERT_TRUE(fabrique(p, orbites(cellules), 4, 4, 11, b));
+  ASSERT_TRUE(fabrique(p, orbites(cellules), 4, 4, 12, c));
+  EXPECT_EQ(a.solution, b.solution);
+  EXPECT_EQ(a.notes, b.notes);
+  EXPECT_EQ(a.tentatives, b.tentatives);
+  EXPECT_NE(a.solution, c.solution);
+  EXPECT_TRUE(respecteregle(p, a.solution, true));
+  EXPECT_EQ(evalue(p, indicesau(a.solution, a.notes, 90)).degre, DEG_CACHE);
+}
+
+TEST(Modeles, LesDixFiguresSontSainesEtDeLaTailleDeLeursLignes) {
+  int16_t total = 0;
+  for (const modele& m : modeles) {
+    SCOPED_TRACE(m.nom);
+    forme f = m.figure();
+    EXPECT_EQ(defautsforme(f), "");
+    size_t n = cellulesde(f).size();
+    EXPECT_GE(n, 6u * m.lignes);
+    EXPECT_LE(n, 10u * m.lignes);
+    total = static_cast<int16_t>(total + m.lignes);
+  }
+  EXPECT_EQ(total, 105);
+  for (const char* nom : ordreboutons)
+    EXPECT_TRUE(std::any_of(std::begin(modeles), std::end(modeles), [&](const modele& m) { return std::string(m.nom) == nom; }));
 }
 
 }  // namespace
