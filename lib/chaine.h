@@ -1,0 +1,142 @@
+// Heap texts and the text object that owns one.
+//
+// A heap text is a NUL-terminated byte string allocated with new[] and owned
+// by exactly one holder, which releases it with delete[]. A null text given
+// as a source counts as "". The free functions below return new heap texts
+// owned by the caller, or work on a pointer variable that owns one (a slot).
+#ifndef KUTO_LIB_CHAINE_H
+#define KUTO_LIB_CHAINE_H
+
+#include <cstdint>
+#include <cstdio>
+
+class chaine;
+
+void liberemem(char* t);
+
+char* copiech(const char* t);
+char* duptexte(const char* t);
+char* concat2(const char* a, const char* b);
+char* concat3(const char* a, const char* b, const char* c);
+char* concat6(const char* a, const char* b, const char* c, const char* d, const char* e,
+              const char* f);
+char* chainevide();
+char* allouech(int16_t n);
+char* repetecar(int16_t n, char c);
+char* blancs(int16_t n);
+char* remplacecopie(const char* t, const char* cherche, const char* remplacement);
+char* repetetexte(int16_t n, const char* t);
+char* superpose(const char* t, int16_t p, const char* dessus);
+char* copiegauche(const char* t, int16_t n);
+char* copiedroite(const char* t, int16_t n);
+char* newitemcar(char* tampon, char separateur);
+
+// Slots: the new text is always built before the old one is released.
+void libere(char*& s);
+void assigne(char*& s, const char* t);
+void videch(char*& s);
+void recopie(char*& s);
+void ajoute(char*& s, const char* a);
+void ajoute2(char*& s, const char* a, const char* b);
+void ajoute3(char*& s, const char* a, const char* b, const char* c);
+void remplacepremier(char*& s, const char* cherche, const char* remplacement);
+void remplacetous(char*& s, const char* cherche, const char* remplacement);
+void adopte(char*& s, char* t);
+void joinblanc(char*& s, const char* t);
+void joinvirgule(char*& s, const char* t);
+
+// Into a caller's buffer, which must have room for the whole result.
+char* copietexte(char* dest, const char* t);
+char* copiecat2(char* dest, const char* a, const char* b);
+char* copiecat3(char* dest, const char* a, const char* b, const char* c);
+char* copiecat4(char* dest, const char* a, const char* b, const char* c, const char* d);
+char* copiecat5(char* dest, const char* a, const char* b, const char* c, const char* d,
+                const char* e);
+char* copiecat6(char* dest, const char* a, const char* b, const char* c, const char* d,
+                const char* e, const char* f);
+
+void joinchemin(chaine& dest, const char* dossier, const char* nom);
+char* joincheminbuf(char* dest, const char* dossier, const char* nom);
+
+// The text object. contenu is never null between construction and
+// destruction; it is "" when the object is empty. Every change builds the new
+// text before it releases the old one, so any source may be the object's own
+// text (or point into it). Texts move between objects by copy (affecte) or
+// by handing a heap text over (prend), never by copying the object.
+class chaine {
+ public:
+  char* contenu;
+
+  chaine();
+  ~chaine();
+  chaine(const chaine&) = delete;
+  chaine& operator=(const chaine&) = delete;
+
+  void vide();
+  void libere();
+  // For writers that fill the buffer in place: room for n more chars.
+  void reserve(int16_t n);
+  void agrandit(int16_t n);
+
+  void affecte(const char* t);
+  void affecte2(const char* a, const char* b);
+  void affecte3(const char* a, const char* b, const char* c);
+  void affectechaine(const chaine& c);
+  char* assemble2(const char* a, const char* b);
+  char* assemble3(const char* a, const char* b, const char* c);
+  char* assemble4(const char* a, const char* b, const char* c, const char* d);
+  char* assemble5(const char* a, const char* b, const char* c, const char* d, const char* e);
+  char* assemble6(const char* a, const char* b, const char* c, const char* d, const char* e,
+                  const char* f);
+  void affecten(const char* t, int16_t n);
+  void affectepart(const char* t, int16_t debut, int16_t n);
+  void prendgauche(char* tampon, int16_t n);
+  void prend(char* t);
+  void champ(char* tampon);
+  void champmaj(char* tampon);
+  void litligne(FILE* f, uint8_t& fin);
+  void lit(FILE* f, uint8_t& fin);
+  void lignesuivante(FILE* f, uint8_t& fin);
+
+  void repete(const char* t, int16_t n);
+  void repetecar(int16_t n, char c);
+  void suitecar(int16_t a, int16_t b);
+  void diese(const char* modele, const char* remplacement);
+  void diese2(const char* modele, const char* r1, const char* r2);
+  void dieseint(const char* modele, int32_t n);
+  void diese2int(const char* modele, int32_t n1, int32_t n2);
+
+  void ajoute(const char* a);
+  void ajoute2(const char* a, const char* b);
+  void ajoute3(const char* a, const char* b, const char* c);
+  void ajouteitem(const char* t);
+  void ajoutepart(const char* t, int16_t debut, int16_t n);
+  void ajoutecar(int16_t n, char c);
+  void complete(int16_t n);
+  void completecar(const char* t, int16_t n);
+  void otedebut();
+  void otefin();
+  void indente(int16_t n);
+  void remplace(const char* cherche, const char* remplacement);
+  void remplacetout(const char* cherche, const char* remplacement);
+
+  char* texte() const { return contenu; }
+  int16_t longueur() const;
+  bool estvide() const { return contenu[0] == 0; }
+  bool nonvide() const { return contenu[0] != 0; }
+  char car(int16_t i) const;
+  bool egale(const char* t) const;
+  bool egale2(const char* a, const char* b) const;
+  bool egale3(const char* a, const char* b, const char* c) const;
+  bool egaletrim(const char* t) const;
+  bool debutpar(const char* t) const;
+  char* extrait(int16_t debut, int16_t n) const;
+  char* copie() const;
+  void ecrit(FILE* f) const;
+
+ private:
+  // Replaces contenu by t (a fresh heap text), releasing the old text last.
+  void installe(char* t);
+};
+
+#endif
