@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "lib/chaine.h"
+#include "lib/nombres.h"
+
 int16_t bitchiffre[8];
 int16_t complchiffre[8];
 char nbbits[64];
@@ -134,6 +137,17 @@ int16_t separechiffres(int16_t dans[6], int16_t hors[6], int16_t m) {
       hors[nh++] = d;
   }
   return nd;
+}
+
+void textemasque(chaine& out, int16_t m) {
+  out.affecte("(");
+  const char* separateur = "";
+  for (int16_t d = 1; d <= 6; ++d) {
+    if (!bitn(d, m)) continue;
+    out.ajoute2(separateur, txtint(d));
+    separateur = ";";
+  }
+  out.ajoute(")");
 }
 
 int16_t chiffrespaire(char kind, int16_t out[6], int16_t i) {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class chaine;
+
 // Indexed by digit 0 to 7.
 extern int16_t bitchiffre[8];
 extern int16_t complchiffre[8];
@@ -47,6 +49,8 @@ int16_t nbtriples(int16_t n);
 int16_t chiffredebit(int16_t m);
 int16_t chiffresde(int16_t out[7], int16_t m);
 int16_t separechiffres(int16_t dans[6], int16_t hors[6], int16_t m);
+// '(1;2;3)'; the empty mask gives "()".
+void textemasque(chaine& out, int16_t m);
 // Kind 'C': the digits of the pair (triple) i; 'R': the other digits; 'T':
 // both, the pair's first. Returns the pair's (triple's) digit count, or the
 // count of the others for 'R'; another kind writes six zeros and returns 0.

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#include "lib/chaine.h"
+#include "lib/compare.h"
+#include "lib/nombres.h"
+
 ensemble::ensemble(int taille) : n(0), base(1), dernier(0), octet(0), masque(1), nonmasque(254), propre{} {
   n = static_cast<uint16_t>(taille < 1 ? 1 : taille > 1000 ? 1000 : taille);
   setbase(1);
@@ -58,6 +62,14 @@ int16_t ensemble::compte(const uint8_t* buffer) const {
   for (int32_t e = base; e <= dernier; ++e)
     if (contient(static_cast<int16_t>(e), buffer)) ++c;
   return c;
+}
+
+char* ensemble::texte(const uint8_t* buffer) const {
+  chaine t;
+  for (int32_t e = base; e <= dernier; ++e)
+    if (contient(static_cast<int16_t>(e), buffer)) t.ajoute2("-", txtint(e));
+  mangeprefixe(t.contenu, "-");
+  return t.copie();
 }
 
 void ensemble::remplit(uint8_t* buffer, uint8_t valeur) {

@@ -40,6 +40,9 @@ class ensemble {
   void vide(uint8_t* buffer) { remplit(buffer, 0); }
   void plein() { remplit(propre, 255); }
   void plein(uint8_t* buffer) { remplit(buffer, 255); }
+  // A new heap text, owned by the caller: the members joined by "-" (1-3-5).
+  char* texte() const { return texte(propre); }
+  char* texte(const uint8_t* buffer) const;
   // Clears the own bits above the last element and returns the own 32 bits.
   uint32_t bits();
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "lib/chaine.h"
+
 #include <cstring>
 #include <vector>
 
@@ -144,6 +146,18 @@ TEST_F(Masques, ChiffresDesPairesEtTriples) {
     const int16_t r = c.triple ? chiffrestriple(c.kind, out, c.i) : chiffrespaire(c.kind, out, c.i);
     EXPECT_EQ(r, c.retour) << c.kind << c.i;
     EXPECT_EQ(vers(out, 6), vers(c.out, 6)) << c.kind << c.i;
+  }
+}
+
+TEST_F(Masques, TexteDuMasque) {
+  const struct {
+    int16_t m;
+    const char* texte;
+  } cas[] = {{7, "(1;2;3)"}, {8, "(4)"}, {0, "()"}, {63, "(1;2;3;4;5;6)"}, {40, "(4;6)"}};
+  chaine out;
+  for (const auto& c : cas) {
+    textemasque(out, c.m);
+    EXPECT_STREQ(out.texte(), c.texte) << c.m;
   }
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "lib/chaine.h"
 
 namespace {
 
@@ -96,6 +99,36 @@ TEST(Ensemble, TamponDeLAppelant) {
   EXPECT_EQ(grand.compte(v.data()), 2);
   grand.plein(v.data());
   EXPECT_EQ(grand.compte(v.data()), 1000);
+}
+
+std::string texte(char* t) {
+  std::string s = t;
+  liberemem(t);
+  return s;
+}
+
+TEST(Ensemble, TexteDesMembres) {
+  ensemble s(6);
+  EXPECT_EQ(texte(s.texte()), "");
+  s.ajoute(2);
+  s.ajoute(6);
+  EXPECT_EQ(texte(s.texte()), "2-6");
+  s.ajoute(1);
+  s.ajoute(3);
+  s.ajoute(5);
+  s.enleve(2);
+  s.enleve(6);
+  EXPECT_EQ(texte(s.texte()), "1-3-5");
+  s.ajoute(32);  // beyond the last element: not a member
+  EXPECT_EQ(texte(s.texte()), "1-3-5");
+
+  ensemble neg(5);
+  neg.setbase(-2);
+  uint8_t buf[1] = {0};
+  neg.ajoute(-2, buf);
+  neg.ajoute(0, buf);
+  neg.ajoute(2, buf);
+  EXPECT_EQ(texte(neg.texte(buf)), "-2-0-2");
 }
 
 // Elements whose bit lies outside the storage are ignored: nothing is
