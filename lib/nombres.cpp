@@ -101,24 +101,19 @@ void otezeros(char* t) {
   otefincar(t, '.');
 }
 
-namespace {
-
-int16_t ecrithex(char* t, int16_t largeur, int32_t v) {
-  int16_t k = 0;
-  if (largeur > 1)
-    k = ecrithex(t, static_cast<int16_t>(largeur - 1), v >> 4);
-  else if (largeur <= 0 && v >= 16)
-    k = ecrithex(t, 0, v >> 4);
-  t[k] = refhexa[v & 15];
-  return static_cast<int16_t>(k + 1);
-}
-
-}  // namespace
-
+// The digits of value / 16 (arithmetic shift) come before the digit of
+// value mod 16; a width gives exactly that many digits, so a negative value
+// is filled with "F"s. Written from the right, without recursion.
 int16_t txthex(char* t, int16_t largeur, int32_t v) {
-  int16_t n = ecrithex(t, largeur, v);
+  int n = largeur;
+  if (n <= 0) {
+    n = 1;
+    for (int32_t r = v; r >= 16; r >>= 4) ++n;
+  }
+  int32_t r = v;
+  for (int k = n - 1; k >= 0; --k, r >>= 4) t[k] = refhexa[r & 15];
   t[n] = 0;
-  return n;
+  return static_cast<int16_t>(n);
 }
 
 void ajoutetxthex(char* t, int16_t largeur, int32_t v) { txthex(fintexte(t), largeur, v); }

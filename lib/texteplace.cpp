@@ -30,6 +30,18 @@ void renversesur(char* t, int64_t s, int64_t e) {
   renverse(t, static_cast<size_t>(s), static_cast<size_t>(e));
 }
 
+// The offset of comma item n: 0 for n <= 1, else right after the (n-1)-th
+// comma, or the text's end when there are fewer.
+size_t debutitem(int16_t n, const char* t) {
+  size_t k = 0;
+  for (int16_t virgules = 1; virgules < n; ++virgules) {
+    k += std::strcspn(t + k, ",");
+    if (t[k] == 0) break;
+    ++k;
+  }
+  return k;
+}
+
 // Removes the leading, then the trailing, copies of c.
 void otebords(char* t, char c, bool debut) {
   if (c == 0) return;
@@ -303,8 +315,7 @@ void echangeitems(char* t, int16_t i, int16_t j) {
   if (i == j) return;
   if (i > j) std::swap(i, j);
   if (i < 1 || nbitems(t) < j) return;
-  size_t si = static_cast<size_t>(offsetitem(i, t));
-  size_t sj = static_cast<size_t>(offsetitem(j, t));
+  size_t si = debutitem(i, t), sj = debutitem(j, t);
   size_t fi = si + std::strcspn(t + si, ",");
   size_t fj = sj + std::strcspn(t + sj, ",");
   if (fi > si) renverse(t, si, fi - 1);
@@ -331,17 +342,10 @@ void inversen(char* t, int16_t n) {
 }
 
 int16_t offsetitem(int16_t n, const char* t) {
-  const char* p = sur(t);
-  size_t k = 0;
-  for (int16_t virgules = 1; virgules < n; ++virgules) {
-    k += std::strcspn(p + k, ",");
-    if (p[k] == 0) break;
-    ++k;
-  }
-  return static_cast<int16_t>(k);
+  return static_cast<int16_t>(debutitem(n, sur(t)));
 }
 
-char* pointitem(int16_t n, char* t) { return t + offsetitem(n, t); }
+char* pointitem(int16_t n, char* t) { return t + debutitem(n, t); }
 
 void cliprange(int16_t longueur, int16_t& debut, int16_t& nombre) {
   int32_t d = debut, n = nombre;

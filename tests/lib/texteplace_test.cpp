@@ -199,6 +199,14 @@ TEST(TextePlace, EcrireEtInserer) {
   verifie(std::begin(table), std::end(table));
 }
 
+TEST(TextePlace, ItemsLoinDansUnLongTexte) {
+  // Item offsets beyond the 16-bit range are walked wide.
+  std::string t = "a," + std::string(40000, 'x') + ",b,c";
+  echangeitems(&t[0], 1, 3);
+  EXPECT_EQ(t, "b," + std::string(40000, 'x') + ",a,c");
+  EXPECT_EQ(pointitem(3, &t[0]), &t[40003]);
+}
+
 TEST(TextePlace, Inversions) {
   const cas table[] = {
       {"abc", inversetexte, "cba"},
