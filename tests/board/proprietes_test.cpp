@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/noms.h"
+#include "board/topo.h"
 
 namespace {
 
@@ -37,8 +38,23 @@ std::pair<int, int> pixel(const std::string& nom) {
   return {v.xpixel(), v.ypixel()};
 }
 
+std::vector<std::string> items(const chaine& texte) {
+  std::vector<std::string> v;
+  std::string s = texte.texte();
+  for (size_t p; (p = s.find(',')) != std::string::npos; s.erase(0, p + 1)) v.push_back(s.substr(0, p));
+  return v;
+}
+
+std::set<std::string> trianglesde(const std::string& noeud) {
+  chaine tri;
+  trianglesnoeud(tri, noeud.c_str());
+  const std::vector<std::string> v = items(tri);
+  return std::set<std::string>(v.begin(), v.end());
+}
+
 class Proprietes : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() { initmotifs(); }
   std::mt19937 gen{173};
 };
 
@@ -75,6 +91,29 @@ TEST_F(Proprietes, SixToursRendentLeNom) {
         EXPECT_EQ(vus.size(), 6u) << nom;
       }
     }
+  }
+}
+
+// A cell's three corners are its node first, and the one triangle that
+// all three share is the cell itself.
+TEST_F(Proprietes, LesTroisCoinsNommentLaCase) {
+  for (int essai = 0; essai < 500; ++essai) {
+    const std::string noeud = canonlong(cheminaleatoire(gen));
+    const std::string cellule = canonlong(noeud + (essai % 2 ? ":AB" : ":AF"));
+    chaine texte;
+    coinstri(texte, cellule.c_str());
+    const std::vector<std::string> coins = items(texte);
+    ASSERT_EQ(coins.size(), 3u) << cellule;
+    EXPECT_EQ(coins[0], noeud) << cellule;
+    std::set<std::string> communs = trianglesde(coins[0]);
+    for (int i = 1; i < 3; ++i) {
+      const std::set<std::string> autour = trianglesde(coins[i]);
+      std::set<std::string> garde;
+      for (const std::string& t : communs)
+        if (autour.count(t)) garde.insert(t);
+      communs = garde;
+    }
+    EXPECT_EQ(communs, std::set<std::string>{cellule}) << cellule;
   }
 }
 
