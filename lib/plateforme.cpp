@@ -4,9 +4,14 @@
 #include "lib/plateforme_sys.h"
 
 namespace {
+size_t ecrivain_reel(const void* octets, size_t n, FILE* f) { return std::fwrite(octets, 1, n, f); }
+
 plat_horloge_fn horloge = sys_tics;
 plat_bip_fn bipeur = sys_bip;
 plat_boite_fn repondeur = sys_boite;
+plat_ecrivain_fn ecrivain = ecrivain_reel;
+plat_texte_fn cheminmodule = sys_cheminmodule;
+plat_texte_fn lignecommande = sys_lignecommande;
 }  // namespace
 
 uint32_t plat_tics() { return horloge(); }
@@ -15,7 +20,13 @@ int32_t plat_boite(const char* texte, const char* titre, uint32_t drapeaux) {
   return repondeur(texte ? texte : "", titre ? titre : "", drapeaux);
 }
 void plat_dort(uint32_t ms) { sys_dort(ms); }
+size_t plat_ecrit(const void* octets, size_t n, FILE* f) { return n ? ecrivain(octets, n, f) : 0; }
+char* plat_cheminmodule() { return cheminmodule(); }
+char* plat_lignecommande() { return lignecommande(); }
 
 void plat_sethorloge(plat_horloge_fn f) { horloge = f ? f : sys_tics; }
 void plat_setbip(plat_bip_fn f) { bipeur = f ? f : sys_bip; }
 void plat_setrepondeur(plat_boite_fn f) { repondeur = f ? f : sys_boite; }
+void plat_setecrivain(plat_ecrivain_fn f) { ecrivain = f ? f : ecrivain_reel; }
+void plat_setcheminmodule(plat_texte_fn f) { cheminmodule = f ? f : sys_cheminmodule; }
+void plat_setlignecommande(plat_texte_fn f) { lignecommande = f ? f : sys_lignecommande; }

@@ -4,10 +4,16 @@
 //
 // Test hooks are plain function pointers: the real service is the default,
 // scripted tests install their own, the program never does.
+//
+// Paths are texts as the system takes them ("/" works on both). Services that
+// hand out a text give a heap text (new[]) that the caller releases with
+// delete[], or null when the system cannot tell.
 #ifndef KUTO_LIB_PLATEFORME_H
 #define KUTO_LIB_PLATEFORME_H
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 // Message-box flags and answers, with the values of the Windows API.
 enum : uint32_t {
@@ -30,14 +36,52 @@ void plat_bip(uint32_t frequence, uint32_t duree);
 // A box without owner window; returns the system's answer code.
 int32_t plat_boite(const char* texte, const char* titre, uint32_t drapeaux);
 
+// The program and its user.
+char* plat_cheminmodule();  // full path of the program file, any length
+char* plat_lignecommande();  // the command line as the process received it
+char* plat_utilisateur();    // the user name; null when longer than 99 chars
+uint32_t plat_processus();   // the process id
+
+// The primary screen in pixels (0 and 0 where there is none), and its work
+// area without the task bar; false when the work area cannot be read.
+void plat_ecran(int32_t& largeur, int32_t& hauteur);
+bool plat_zoneutile(int32_t& largeur, int32_t& hauteur);
+
+// Files. Each answers whether it succeeded; the code of the last failure of
+// a system call is plat_derniereerreur.
+bool plat_estfichier(const char* chemin);  // a regular file exists there
+bool plat_estrep(const char* chemin);      // a folder exists there
+bool plat_copiefichier(const char* source, const char* cible);  // overwrites
+bool plat_renomme(const char* ancien, const char* nouveau);     // never overwrites
+// Moves source over cible in one step (the old cible is replaced, never
+// left half-written), writing through to the disk.
+bool plat_remplace(const char* source, const char* cible);
+// Flushes the stream and asks the system to put its bytes on the disk.
+bool plat_vidange(FILE* f);
+int32_t plat_derniereerreur();
+
+// The name of the volume whose root is "x:/"; false when its information
+// cannot be read (always so where drives have no letters).
+bool plat_volume(char lettre, char*& nom);
+
+// Every byte that the library writes to a file goes through this writer,
+// with the contract of fwrite; tests install one that fails part-way.
+size_t plat_ecrit(const void* octets, size_t n, FILE* f);
+
 typedef uint32_t (*plat_horloge_fn)();
 typedef void (*plat_bip_fn)(uint32_t frequence, uint32_t duree);
 typedef int32_t (*plat_boite_fn)(const char* texte, const char* titre, uint32_t drapeaux);
+typedef size_t (*plat_ecrivain_fn)(const void* octets, size_t n, FILE* f);
+typedef char* (*plat_texte_fn)();  // a heap text, or null
 
 // The hooks; each starts as the real service. Setting one to nullptr puts
 // the real service back.
 void plat_sethorloge(plat_horloge_fn f);
 void plat_setbip(plat_bip_fn f);
 void plat_setrepondeur(plat_boite_fn f);
+void plat_setecrivain(plat_ecrivain_fn f);
+// The program's path and command line as a test wants them seen.
+void plat_setcheminmodule(plat_texte_fn f);
+void plat_setlignecommande(plat_texte_fn f);
 
 #endif

@@ -1,10 +1,78 @@
+#include <errno.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "lib/plateforme.h"
 #include "lib/plateforme_sys.h"
+
+namespace {
+
+int derniere = 0;
+
+bool echec() {
+  derniere = errno;
+  return false;
+}
+
+char* texteneuf(const char* t, size_t n) {
+  char* r = new char[n + 1];
+  std::memcpy(r, t, n);
+  r[n] = 0;
+  return r;
+}
+
+// Closes a descriptor when it goes out of scope.
+struct descripteur {
+  int fd;
+  explicit descripteur(int d) : fd(d) {}
+  ~descripteur() {
+    if (fd >= 0) close(fd);
+  }
+  descripteur(const descripteur&) = delete;
+  descripteur& operator=(const descripteur&) = delete;
+};
+
+bool ecristout(int fd, const char* b, ssize_t n) {
+  while (n > 0) {
+    ssize_t k = write(fd, b, static_cast<size_t>(n));
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) return echec();
+    b += k;
+    n -= k;
+  }
+  return true;
+}
+
+// The whole content of a small system file such as /proc/self/cmdline.
+char* litsysteme(const char* chemin, size_t& n) {
+  FILE* f = std::fopen(chemin, "rb");
+  if (!f) return nullptr;
+  size_t cap = 256;
+  char* b = new char[cap + 1];
+  n = 0;
+  size_t k;
+  while ((k = std::fread(b + n, 1, cap - n, f)) > 0) {
+    n += k;
+    if (n < cap) continue;
+    char* plus = new char[cap * 2 + 1];
+    std::memcpy(plus, b, n);
+    delete[] b;
+    b = plus;
+    cap *= 2;
+  }
+  std::fclose(f);
+  b[n] = 0;
+  return b;
+}
+
+}  // namespace
 
 uint32_t sys_tics() {
   timespec t{};
@@ -30,4 +98,116 @@ int32_t sys_boite(const char* texte, const char* titre, uint32_t drapeaux) {
     case PLAT_MB_YESNO: return (drapeaux & PLAT_MB_DEFBUTTON2) ? PLAT_IDNO : PLAT_IDYES;
     default: return PLAT_IDOK;
   }
+}
+
+char* sys_cheminmodule() {
+  for (size_t cap = 256; cap <= (1u << 20); cap *= 2) {
+    char* b = new char[cap];
+    ssize_t n = readlink("/proc/self/exe", b, cap);
+    if (n < 0) {
+      delete[] b;
+      echec();
+      return nullptr;
+    }
+    if (static_cast<size_t>(n) < cap) {
+      char* r = texteneuf(b, static_cast<size_t>(n));
+      delete[] b;
+      return r;
+    }
+    delete[] b;  // cut by the system: try a larger buffer
+  }
+  return nullptr;
+}
+
+// The arguments joined by blanks, as a Windows command line would read.
+char* sys_lignecommande() {
+  size_t n = 0;
+  char* b = litsysteme("/proc/self/cmdline", n);
+  if (!b) return nullptr;
+  while (n > 0 && b[n - 1] == 0) --n;
+  for (size_t i = 0; i < n; ++i)
+    if (b[i] == 0) b[i] = ' ';
+  b[n] = 0;
+  return b;
+}
+
+char* plat_utilisateur() {
+  const passwd* p = getpwuid(geteuid());
+  if (!p || !p->pw_name) return nullptr;
+  size_t n = std::strlen(p->pw_name);
+  return n > 99 ? nullptr : texteneuf(p->pw_name, n);
+}
+
+uint32_t plat_processus() { return static_cast<uint32_t>(getpid()); }
+
+// The native tree has no display.
+void plat_ecran(int32_t& largeur, int32_t& hauteur) { largeur = hauteur = 0; }
+bool plat_zoneutile(int32_t&, int32_t&) { return false; }
+
+bool plat_estfichier(const char* chemin) {
+  struct stat s {};
+  return stat(chemin, &s) == 0 ? S_ISREG(s.st_mode) : echec();
+}
+
+bool plat_estrep(const char* chemin) {
+  struct stat s {};
+  return stat(chemin, &s) == 0 ? S_ISDIR(s.st_mode) : echec();
+}
+
+// Byte by byte into a truncated target, which keeps the source's mode so
+// that a copied program stays executable.
+bool plat_copiefichier(const char* source, const char* cible) {
+  descripteur s(open(source, O_RDONLY));
+  if (s.fd < 0) return echec();
+  struct stat st {};
+  if (fstat(s.fd, &st) != 0 || !S_ISREG(st.st_mode)) return echec();
+  descripteur c(open(cible, O_WRONLY | O_CREAT | O_TRUNC, st.st_mode & 0777));
+  if (c.fd < 0) return echec();
+  char b[65536];
+  for (;;) {
+    ssize_t k = read(s.fd, b, sizeof b);
+    if (k < 0 && errno == EINTR) continue;
+    if (k < 0) return echec();
+    if (k == 0) break;
+    if (!ecristout(c.fd, b, k)) return false;
+  }
+  if (fchmod(c.fd, st.st_mode & 0777) != 0) return echec();
+  int fd = c.fd;
+  c.fd = -1;
+  return close(fd) == 0 ? true : echec();
+}
+
+bool plat_renomme(const char* ancien, const char* nouveau) {
+  if (renameat2(AT_FDCWD, ancien, AT_FDCWD, nouveau, RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return echec();
+  // A file system without the flag: test first, then rename.
+  struct stat s {};
+  if (lstat(nouveau, &s) == 0) {
+    errno = EEXIST;
+    return echec();
+  }
+  return std::rename(ancien, nouveau) == 0 ? true : echec();
+}
+
+bool plat_remplace(const char* source, const char* cible) {
+  if (std::rename(source, cible) != 0) return echec();
+  // The new name is durable only once its folder is on the disk too.
+  const char* barre = std::strrchr(cible, '/');
+  char* dossier = barre ? texteneuf(cible, static_cast<size_t>(barre - cible) + (barre == cible)) : texteneuf(".", 1);
+  descripteur d(open(dossier, O_RDONLY | O_DIRECTORY));
+  delete[] dossier;
+  if (d.fd >= 0) fsync(d.fd);
+  return true;
+}
+
+bool plat_vidange(FILE* f) {
+  if (std::fflush(f) != 0) return echec();
+  return fsync(fileno(f)) == 0 ? true : echec();
+}
+
+int32_t plat_derniereerreur() { return derniere; }
+
+bool plat_volume(char, char*& nom) {
+  nom = nullptr;
+  return false;
 }

@@ -9,5 +9,7 @@ uint32_t sys_tics();
 void sys_dort(uint32_t ms);
 void sys_bip(uint32_t frequence, uint32_t duree);
 int32_t sys_boite(const char* texte, const char* titre, uint32_t drapeaux);
+char* sys_cheminmodule();
+char* sys_lignecommande();
 
 #endif

@@ -1,10 +1,127 @@
 #include <windows.h>
+#include <io.h>
 
+#include <cstring>
+
+#include "lib/plateforme.h"
 #include "lib/plateforme_sys.h"
+
+namespace {
+
+int32_t derniere = 0;
+
+bool echec() {
+  derniere = static_cast<int32_t>(GetLastError());
+  return false;
+}
+
+char* texteneuf(const char* t, size_t n) {
+  char* r = new char[n + 1];
+  std::memcpy(r, t, n);
+  r[n] = 0;
+  return r;
+}
+
+DWORD attributs(const char* chemin) {
+  DWORD a = GetFileAttributesA(chemin);
+  if (a == INVALID_FILE_ATTRIBUTES) echec();
+  return a;
+}
+
+}  // namespace
 
 uint32_t sys_tics() { return GetTickCount(); }
 void sys_dort(uint32_t ms) { Sleep(ms); }
 void sys_bip(uint32_t frequence, uint32_t duree) { Beep(frequence, duree); }
 int32_t sys_boite(const char* texte, const char* titre, uint32_t drapeaux) {
   return MessageBoxA(nullptr, texte, titre, drapeaux);
+}
+
+// The buffer doubles until the name is not cut any more.
+char* sys_cheminmodule() {
+  for (DWORD cap = 256; cap <= 65536; cap *= 2) {
+    char* b = new char[cap];
+    DWORD n = GetModuleFileNameA(nullptr, b, cap);
+    if (n == 0) {
+      delete[] b;
+      echec();
+      return nullptr;
+    }
+    if (n < cap) {  // a cut name fills the whole buffer
+      char* r = texteneuf(b, n);
+      delete[] b;
+      return r;
+    }
+    delete[] b;
+  }
+  return nullptr;
+}
+
+char* sys_lignecommande() {
+  const char* l = GetCommandLineA();
+  return l ? texteneuf(l, std::strlen(l)) : nullptr;
+}
+
+char* plat_utilisateur() {
+  char b[100];
+  DWORD n = sizeof b;
+  if (!GetUserNameA(b, &n)) {
+    echec();
+    return nullptr;
+  }
+  return texteneuf(b, std::strlen(b));
+}
+
+uint32_t plat_processus() { return GetCurrentProcessId(); }
+
+void plat_ecran(int32_t& largeur, int32_t& hauteur) {
+  largeur = GetSystemMetrics(SM_CXSCREEN);
+  hauteur = GetSystemMetrics(SM_CYSCREEN);
+}
+
+bool plat_zoneutile(int32_t& largeur, int32_t& hauteur) {
+  RECT r;
+  if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &r, 0)) return echec();
+  largeur = r.right - r.left;
+  hauteur = r.bottom - r.top;
+  return true;
+}
+
+bool plat_estfichier(const char* chemin) {
+  DWORD a = attributs(chemin);
+  return a != INVALID_FILE_ATTRIBUTES && !(a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
+}
+
+bool plat_estrep(const char* chemin) {
+  DWORD a = attributs(chemin);
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool plat_copiefichier(const char* source, const char* cible) {
+  return CopyFileA(source, cible, FALSE) ? true : echec();
+}
+
+bool plat_renomme(const char* ancien, const char* nouveau) {
+  return MoveFileA(ancien, nouveau) ? true : echec();
+}
+
+bool plat_remplace(const char* source, const char* cible) {
+  return MoveFileExA(source, cible, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? true : echec();
+}
+
+bool plat_vidange(FILE* f) {
+  if (std::fflush(f) != 0) return echec();
+  HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)));
+  return h != INVALID_HANDLE_VALUE && FlushFileBuffers(h) ? true : echec();
+}
+
+int32_t plat_derniereerreur() { return derniere; }
+
+bool plat_volume(char lettre, char*& nom) {
+  nom = nullptr;
+  char racine[4] = {lettre, ':', '\\', 0};
+  char b[MAX_PATH + 1];
+  if (!GetVolumeInformationA(racine, b, sizeof b, nullptr, nullptr, nullptr, nullptr, 0)) return echec();
+  nom = texteneuf(b, std::strlen(b));
+  return true;
 }
