@@ -14,7 +14,7 @@ jeu lis(const std::string& chiffres) {
   return j;
 }
 
-plateau triangle22() { return plateaude(cellulesde(triangleplein(3))); }
+plateau triangle22() { return plateaude(triangleplein(3)); }
 
 // Positions on the 22-cell triangle of six hexas, each needing the kinds of
 // deduction up to its grade (all of them at least once).
@@ -23,9 +23,9 @@ struct cas {
   int16_t degre;
 };
 const cas positions[] = {
-    {"0613300005040000020064", DEG_CACHE},
-    {"0610300005040000020064", DEG_SOUSENS},
-    {"0503006001150004006005", DEG_ESSAI},
+    {"0060300020005010501600", DEG_CACHE},
+    {"0060300020005010001600", DEG_SOUSENS},
+    {"4130020010050060000300", DEG_ESSAI},
 };
 
 TEST(Evaluation, ChaqueSorteDeDeduction) {
@@ -53,7 +53,7 @@ TEST(Evaluation, ChaqueSorteDeDeduction) {
 }
 
 TEST(Evaluation, GrilleDejaPleineEtSingletonSeul) {
-  plateau p = plateaude(cellulesde({noeud{0, 0}}));
+  plateau p = plateaude(forme{noeud{0, 0}});
   evaluation e = evalue(p, lis("123456"));
   EXPECT_EQ(e.degre, DEG_AUCUN);
   EXPECT_EQ(e.solutions, 1);
@@ -63,7 +63,7 @@ TEST(Evaluation, GrilleDejaPleineEtSingletonSeul) {
 }
 
 TEST(Evaluation, DeuxSolutionsPasseParLaRecherche) {
-  plateau p = plateaude(cellulesde({noeud{0, 0}}));
+  plateau p = plateaude(forme{noeud{0, 0}});
   evaluation e = evalue(p, lis("123400"));
   EXPECT_EQ(e.degre, DEG_ESSAI);
   EXPECT_TRUE(e.recherche);
@@ -71,7 +71,7 @@ TEST(Evaluation, DeuxSolutionsPasseParLaRecherche) {
 }
 
 TEST(Evaluation, IndicesContradictoires) {
-  plateau p = plateaude(cellulesde({noeud{0, 0}}));
+  plateau p = plateaude(forme{noeud{0, 0}});
   EXPECT_EQ(evalue(p, lis("113456")).solutions, 0);
 }
 
@@ -79,7 +79,7 @@ TEST(Evaluation, IndicesContradictoires) {
 // first leave the shared pair 5 and 6, which the other cells of the second
 // hexa then lose.
 TEST(Evaluation, PaireNueRetireSesChiffresAuxVoisinsCommuns) {
-  plateau p = plateaude(cellulesde({noeud{0, 0}, noeud{1, 0}}));
+  plateau p = plateaude(forme{noeud{0, 0}, noeud{1, 0}});
   const auto& h1 = p.hexas[0];
   const auto& h2 = p.hexas[1];
   auto partage = [&](int16_t c) { return std::find(h2.begin(), h2.end(), c) != h2.end(); };

@@ -17,7 +17,7 @@ namespace {
 TEST(Remplissage, RespecteLaRegleEtDependDeLaGraine) {
   const forme formes[] = {triangleplein(5), anneau(2, 2), etoile(1)};
   for (const forme& f : formes) {
-    plateau p = plateaude(cellulesde(f));
+    plateau p = plateaude(f);
     alea a1(7), a2(7), a3(8);
     jeu s1 = remplit(p, a1);
     EXPECT_TRUE(respecteregle(p, s1, true));
@@ -49,17 +49,17 @@ TEST(Formes, TaillesEtDefauts) {
       {triangleplein(5), 46, false},
   };
   for (const cas& c : table) {
-    auto cellules = cellulesde(c.f);
-    EXPECT_EQ(cellules.size(), c.cellules);
-    EXPECT_EQ(defautsforme(c.f).empty(), c.saine) << dessin(cellules);
+    figure f(c.f);
+    EXPECT_EQ(static_cast<size_t>(f.nbcases()), c.cellules);
+    EXPECT_EQ(defautsforme(c.f).empty(), c.saine) << dessin(f);
   }
 }
 
 TEST(Formes, DessinEnLignesDeTexte) {
   // One hexa at the origin: three cells above the node's line, three below.
-  EXPECT_EQ(dessin(cellulesde({noeud{0, 0}})), "^v^\nv^v\n");
+  EXPECT_EQ(dessin(figure({noeud{0, 0}})), "^v^\nv^v\n");
   // The ring's hole shows the origin.
-  EXPECT_EQ(dessin(cellulesde(anneau(2, 2))),
+  EXPECT_EQ(dessin(figure(anneau(2, 2))),
             "..^v^v^v^\n.^v^v^v^v^\n^v^v..ov^v^\nv^v^...^v^v\n.v^v^v^v^v\n..v^v^v^v\n");
 }
 
@@ -86,11 +86,12 @@ TEST(Notation, PaliersSelonLeNiveauEtLeNiveauEffectif) {
 }
 
 TEST(Notation, IndicesEmboitesUniquesEtDeDifficulteCroissante) {
-  plateau p = plateaude(cellulesde(triangleplein(5)));
-  alea a(3);
-  jeu sol = remplit(p, a);
+  plateau p = plateaude(triangleplein(5));
   auto pals = paliers(3, 3, p.nbcases);
-  auto notes = notecellules(p, sol, pals, cellulesseules(p), a);
+  grillefaite g;
+  ASSERT_TRUE(fabrique(p, cellulesseules(p), 3, 3, 3, g));
+  const jeu& sol = g.solution;
+  const auto& notes = g.notes;
   ASSERT_EQ(notes.size(), static_cast<size_t>(p.nbcases + 1));
   for (int16_t c = 1; c <= p.nbcases; c++) {
     EXPECT_TRUE(notes[c] == NOTE_CACHEE || (notes[c] >= 75 && notes[c] <= 100 && notes[c] % 5 == 0)) << notes[c];
@@ -129,7 +130,7 @@ TEST(Symetrie, OrbitesSelonLaForme) {
       {unionde(bras(0, 3, 1), bras(1, 1, 1)), 1, true},  // no symmetry
   };
   for (const cas& c : table) {
-    auto cellules = cellulesde(c.f);
+    auto cellules = figure(c.f).triangles();
     auto g = orbites(cellules);
     std::vector<int> vus(cellules.size() + 1, 0);
     size_t plusgrande = 0;
@@ -145,7 +146,7 @@ TEST(Symetrie, OrbitesSelonLaForme) {
   }
   // The ring's half-turn is about the origin: the ":AB" cell of M goes to
   // the ":AF" cell of -M - A.
-  auto cellules = cellulesde(anneau(2, 2));
+  auto cellules = figure(anneau(2, 2)).triangles();
   for (const auto& o : orbites(cellules)) {
     ASSERT_EQ(o.size(), 2u);
     triangle t = cellules[o[0] - 1], u = cellules[o[1] - 1];
@@ -162,8 +163,9 @@ TEST(Symetrie, OrbitesSelonLaForme) {
 namespace {
 
 TEST(Generateur, DeterministeDepuisLaGraine) {
-  auto cellules = cellulesde(triangleplein(4));
-  plateau p = plateaude(cellules);
+  figure f(triangleplein(4));
+  plateau p = plateaude(f);
+  auto cellules = f.triangles();
   grillefaite a, b, c;
   ASSERT_TRUE(fabrique(p, orbites(cellules), 4, 4, 11, a));
   ASSERT_TRUE(fabrique(p, orbites(cellules), 4, 4, 11, b));
@@ -182,7 +184,7 @@ TEST(Modeles, LesDixFiguresSontSainesEtDeLaTailleDeLeursLignes) {
     SCOPED_TRACE(m.nom);
     forme f = m.figure();
     EXPECT_EQ(defautsforme(f), "");
-    size_t n = cellulesde(f).size();
+    size_t n = static_cast<size_t>(figure(f).nbcases());
     EXPECT_GE(n, 6u * m.lignes);
     EXPECT_LE(n, 10u * m.lignes);
     total = static_cast<int16_t>(total + m.lignes);

@@ -15,11 +15,11 @@ jeu lis(const std::string& chiffres) {
   return j;
 }
 
-plateau unhexa() { return plateaude(cellulesde({noeud{0, 0}})); }
+plateau unhexa() { return plateaude(forme{noeud{0, 0}}); }
 // Two neighbouring hexas: they share the two cells of node (0, 0).
-plateau deuxhexas() { return plateaude(cellulesde({noeud{0, 0}, noeud{1, 0}})); }
+plateau deuxhexas() { return plateaude(forme{noeud{0, 0}, noeud{1, 0}}); }
 // Six hexas in a triangle, 22 cells.
-plateau triangle22() { return plateaude(cellulesde(triangleplein(3))); }
+plateau triangle22() { return plateaude(triangleplein(3)); }
 
 TEST(Plateau, RefuseLesLiensFauxEtLesRangeesPleines) {
   plateau p;
@@ -110,8 +110,8 @@ TEST(Solveur, SansSolutionSansConflitDirect) {
 TEST(Solveur, SolutionUniqueRetrouvee) {
   plateau p = triangle22();
   jeu sol;
-  EXPECT_EQ(comptesolutions(p, lis("0503006001150004006005"), 2, &sol), 1);
-  EXPECT_EQ(sol, lis("2543526461154334226135"));
+  EXPECT_EQ(comptesolutions(p, lis("4130020010050060000300"), 2, &sol), 1);
+  EXPECT_EQ(sol, lis("4136526412551463162352"));
 }
 
 TEST(Solveur, PropagationTrouveLesDeuxSortesDeSingletons) {

@@ -4,6 +4,10 @@
 #include <climits>
 #include <map>
 
+#include "board/topo.h"
+#include "board/topo_outils.h"
+#include "lib/compare.h"
+
 forme hexagone(int r, noeud centre) { return anneau(0, r, centre); }
 
 forme anneau(int r1, int r2, noeud centre) {
@@ -74,50 +78,50 @@ forme deplace(const forme& f, noeud vecteur) {
 
 namespace {
 
-// Pixel-free box test: a cell's centre lies at a + b/2 + (1/2 for both
-// shapes) across and b + 1/3 (or - 1/3) up, in steps; the grid's box adds a
-// cell size around the centres, more than one step, so the origin is inside
-// when it lies within one step of the centres' extremes.
-bool boitecontientorigine(const std::vector<triangle>& cellules) {
-  double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
-  for (const triangle& t : cellules) {
-    double x = t.n.a + t.n.b * 0.5 + 0.5;
-    double y = (t.n.b + (t.ab ? 1.0 / 3 : -1.0 / 3)) * 0.8660254;
-    xmin = std::min(xmin, x);
-    xmax = std::max(xmax, x);
-    ymin = std::min(ymin, y);
-    ymax = std::max(ymax, y);
+bool boitecontientorigine(const figure& f) {
+  const int16_t taille = 40;
+  vechexa v;
+  v.settaille(taille);
+  int xmin = 32767, xmax = -32768, ymin = 32767, ymax = -32768;
+  for (maillon* m = f.cases.tete; m; m = m->suivant) {
+    v.lit(m->texte);
+    const int16_t forme = contienti(m->texte, ":AB") ? 1 : 0;
+    xmin = std::min<int>(xmin, v.xcentretri(forme));
+    xmax = std::max<int>(xmax, v.xcentretri(forme));
+    ymin = std::min<int>(ymin, v.ycentretri(forme));
+    ymax = std::max<int>(ymax, v.ycentretri(forme));
   }
-  return xmin - 1 <= 0 && 0 <= xmax + 1 && ymin - 1 <= 0 && 0 <= ymax + 1;
+  return f.cases.nonvide() && xmin - taille <= 0 && 0 <= xmax + taille && ymin - taille <= 0 && 0 <= ymax + taille;
 }
 
-bool connexe(const forme& pleins) {
-  if (pleins.empty()) return false;
-  forme vus{*pleins.begin()};
-  std::vector<noeud> pile{*pleins.begin()};
-  while (!pile.empty()) {
-    noeud n = pile.back();
-    pile.pop_back();
-    for (int k = 0; k < 6; k++) {
-      noeud m = plus(n, pas(k));
-      if (pleins.count(m) && vus.insert(m).second) pile.push_back(m);
-    }
+bool connexe(figure& f) {
+  if (f.pleins.estvide()) return false;
+  liste vus, pile;
+  vus.ajoute(f.pleins.tete->texte);
+  pile.ajoute(f.pleins.tete->texte);
+  chaine voisins, n;
+  while (pile.nonvide()) {
+    pile.depile(n);
+    noeudsvoisins(voisins, n.texte());
+    pourchaqueitem(voisins.texte(), [&](const char* v) {
+      if (dans(f.pleins, v) && vus.ajoutesiabsent(v)) pile.ajoute(v);
+    });
   }
-  return vus.size() == pleins.size();
+  return vus.nombre() == f.pleins.nombre();
 }
 
 }  // namespace
 
 std::string defautsforme(const forme& centres) {
-  auto cellules = cellulesde(centres);
-  forme pleins = hexaspleinsde(cellules);
-  if (pleins.count(noeud{})) return "a full hexa lies on the origin";
-  if (!boitecontientorigine(cellules)) return "the box misses the origin";
-  if (!connexe(pleins)) return "the full hexas are not one group";
+  figure f(centres);
+  if (nbtrianglesdans("", f.cases) == 6) return "a full hexa lies on the origin";
+  if (!boitecontientorigine(f)) return "the box misses the origin";
+  if (!connexe(f)) return "the full hexas are not one group";
   return "";
 }
 
-std::string dessin(const std::vector<triangle>& cellules, const jeu* valeurs) {
+std::string dessin(const figure& f, const jeu* valeurs) {
+  const std::vector<triangle> cellules = f.triangles();
   // Text row and column as the grid gives them: the ":AB" cell of node
   // (a, b) in row 1 - b, the ":AF" one a row lower, both in column 2a + b.
   std::map<std::pair<int, int>, char> cases;

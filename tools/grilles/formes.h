@@ -26,14 +26,15 @@ forme deplace(const forme& f, noeud vecteur);
 // Checks that later code relies on; an empty text when the shape is sound,
 // else what is wrong:
 //  - no full hexa at the lattice origin,
-//  - the box of the cells holds the origin node,
+//  - the box of the cells, as the grid draws them at cell size 40, holds
+//    the origin node,
 //  - the full hexas are one group through one-step neighbours.
 std::string defautsforme(const forme& centres);
 
 // A picture of the cells in text rows, "^" for a ":AB" cell and "v" for a
-// ":AF" one, "o" where the origin node lies at the left end of a gap, "."
-// elsewhere; rows as the grid numbers them. With valeurs (one per cell, in
-// the order of the cells, index 0 unused) a cell holding a digit shows it.
-std::string dessin(const std::vector<triangle>& cellules, const jeu* valeurs = nullptr);
+// ":AF" one, "o" where the origin's ":AB" cell would be when it is none, "."
+// elsewhere; rows as the grid numbers them. With valeurs (one per cell,
+// index 0 unused) a cell holding a digit shows it.
+std::string dessin(const figure& f, const jeu* valeurs = nullptr);
 
 #endif

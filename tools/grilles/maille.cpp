@@ -1,8 +1,11 @@
 #include "tools/grilles/maille.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <map>
+
+#include "board/noms.h"
+#include "board/topo.h"
+#include "board/topo_outils.h"
+#include "lib/compare.h"
 
 noeud pas(int k) {
   static const int16_t pa[6] = {1, 0, -1, -1, 0, 1};
@@ -18,50 +21,70 @@ int16_t distance(noeud n) {
   return static_cast<int16_t>((std::abs(a) + std::abs(b) + std::abs(a + b)) / 2);
 }
 
-std::array<triangle, 6> trianglesde(noeud n) {
-  noeud c = plus(n, pas(2)), d = plus(n, pas(3)), e = plus(n, pas(4));
-  return {{{n, true}, {c, false}, {d, true}, {d, false}, {e, true}, {n, false}}};
+void nomnoeud(chaine& out, noeud n) {
+  chaine chemin;
+  chemin.repetecar(static_cast<int16_t>(std::abs(n.a)), n.a < 0 ? 'D' : 'A');
+  chaine suite;
+  suite.repetecar(static_cast<int16_t>(std::abs(n.b)), n.b < 0 ? 'E' : 'B');
+  chemin.ajoute(suite.texte());
+  nomcanonlong(out, chemin.texte());
 }
 
-std::array<noeud, 3> coinsde(const triangle& t) {
-  return {t.n, plus(t.n, pas(0)), plus(t.n, pas(t.ab ? 1 : 5))};
+noeud noeudde(const char* nom) {
+  vechexa v;
+  v.lit(nom);
+  v.normalise();
+  auto pasde = [&](int k) { return static_cast<int>(static_cast<int16_t>(v.nb[k])); };
+  // C is B - A and F is A - B.
+  return {static_cast<int16_t>(pasde(0) - pasde(2) - pasde(3) + pasde(5)),
+          static_cast<int16_t>(pasde(1) + pasde(2) - pasde(4) - pasde(5))};
 }
 
-std::vector<triangle> cellulesde(const forme& centres) {
-  std::set<triangle> tout;
-  for (const noeud& n : centres)
-    for (const triangle& t : trianglesde(n)) tout.insert(t);
-  return {tout.begin(), tout.end()};
+triangle trianglede(const char* nomcellule) {
+  return {noeudde(nomcellule), contienti(nomcellule, ":AB")};
 }
 
-forme hexaspleinsde(const std::vector<triangle>& cellules) {
-  std::set<triangle> ens(cellules.begin(), cellules.end());
-  forme pleins;
-  for (const triangle& t : cellules)
-    for (const noeud& n : coinsde(t)) {
-      auto six = trianglesde(n);
-      if (std::all_of(six.begin(), six.end(), [&](const triangle& x) { return ens.count(x) > 0; })) pleins.insert(n);
-    }
-  return pleins;
-}
-
-plateau plateaude(const std::vector<triangle>& cellules) {
-  std::map<triangle, int16_t> numero;
-  for (size_t i = 0; i < cellules.size(); i++) numero[cellules[i]] = static_cast<int16_t>(i + 1);
-  plateau p;
-  p.dimensionne(static_cast<int16_t>(cellules.size()));
-  for (size_t i = 0; i < cellules.size(); i++)
-    for (const noeud& n : coinsde(cellules[i]))
-      for (const triangle& t : trianglesde(n)) {
-        auto it = numero.find(t);
-        if (it != numero.end() && it->second != static_cast<int16_t>(i + 1)) p.lie(static_cast<int16_t>(i + 1), it->second);
-      }
-  for (const noeud& n : hexaspleinsde(cellules)) {
-    std::array<int16_t, 6> six;
-    auto tri = trianglesde(n);
-    for (int k = 0; k < 6; k++) six[k] = numero[tri[k]];
-    p.hexas.push_back(six);
+figure::figure(const forme& centres) {
+  initoutils();
+  chaine nom;
+  for (const noeud& n : centres) {
+    nomnoeud(nom, n);
+    hexas.ajoute(nom.texte());
   }
+  hexas.trieunique();
+  triangleshexas(cases, hexas);
+  hexaspleins(pleins, partiels, cases);
+}
+
+std::vector<triangle> figure::triangles() const {
+  std::vector<triangle> v;
+  for (maillon* m = cases.tete; m; m = m->suivant) v.push_back(trianglede(m->texte));
+  return v;
+}
+
+plateau plateaude(figure& f) {
+  plateau p;
+  p.dimensionne(f.nbcases());
+  liste inutilisee;
+  chaine voisins, six;
+  int16_t n = 0;
+  pourchaque(f.cases, [&](const char* cellule) {
+    n++;
+    voisinscase(voisins, inutilisee, f.cases, cellule);
+    pourchaqueitem(voisins.texte(), [&](const char* v) { p.lie(n, static_cast<int16_t>(f.cases.indice(v))); });
+  });
+  pourchaque(f.pleins, [&](const char* hexa) {
+    std::array<int16_t, 6> cellules{};
+    int k = 0;
+    trianglesnoeud(six, hexa);
+    pourchaqueitem(six.texte(), [&](const char* t) { cellules[k++] = static_cast<int16_t>(f.cases.indice(t)); });
+    p.hexas.push_back(cellules);
+  });
   p.prepare();
   return p;
+}
+
+plateau plateaude(const forme& centres) {
+  figure f(centres);
+  return plateaude(f);
 }

@@ -1,14 +1,16 @@
-// Lattice coordinates for building board shapes: a node is a·A + b·B, and
-// each node carries two triangles, its ":AB" one (corners N, N+A, N+B) and
-// its ":AF" one (corners N, N+A, N+F).
+// Board shapes between the generator's own coordinates and the board
+// model's names. A shape builder works on nodes a·A + b·B; the cells, the
+// full hexas and the neighbours of a shape are then those the lattice's list
+// algorithms derive from the canonical names of its hexa centres.
 #ifndef KUTO_TOOLS_GRILLES_MAILLE_H
 #define KUTO_TOOLS_GRILLES_MAILLE_H
 
-#include <array>
 #include <cstdint>
 #include <set>
 #include <vector>
 
+#include "lib/chaine.h"
+#include "lib/liste.h"
 #include "tools/grilles/plateau.h"
 
 struct noeud {
@@ -17,6 +19,7 @@ struct noeud {
   bool operator==(const noeud& o) const { return a == o.a && b == o.b; }
 };
 
+// A cell as coordinates: its node and its shape (":AB" or ":AF").
 struct triangle {
   noeud n;
   bool ab = true;
@@ -29,18 +32,33 @@ noeud pas(int k);
 noeud plus(noeud n, noeud m);
 // Steps from the origin, the lattice distance.
 int16_t distance(noeud n);
-// The six triangles around a node, counter-clockwise from its ":AB" one.
-std::array<triangle, 6> trianglesde(noeud n);
-std::array<noeud, 3> coinsde(const triangle& t);
+
+// The canonical name of a node, and back: the node of a name's path (what
+// follows the path, such as a cell suffix, is ignored).
+void nomnoeud(chaine& out, noeud n);
+noeud noeudde(const char* nom);
+triangle trianglede(const char* nomcellule);
 
 using forme = std::set<noeud>;  // the centres of the hexas of a shape
 
-// The cells of a shape: every triangle of every hexa, sorted.
-std::vector<triangle> cellulesde(const forme& centres);
-// The nodes whose six triangles are all cells.
-forme hexaspleinsde(const std::vector<triangle>& cellules);
-// The board over those cells, numbered 1 up in their order: neighbours by
-// shared corner node, full hexas in the order of their nodes.
-plateau plateaude(const std::vector<triangle>& cellules);
+// A shape as the board model names it.
+struct figure {
+  liste hexas;     // the centres, sorted
+  liste cases;     // the triangles of the centres, sorted: cell n is item n
+  liste pleins;    // the nodes whose six triangles are all cells
+  liste partiels;  // the nodes with three to five cells
+  explicit figure(const forme& centres);
+  figure(const figure&) = delete;
+  figure& operator=(const figure&) = delete;
+  int16_t nbcases() const { return static_cast<int16_t>(cases.nombre()); }
+  // Cell n as coordinates at index n - 1.
+  std::vector<triangle> triangles() const;
+};
+
+// The board of a figure: neighbours by shared corner node, full hexas in
+// the order of their names, six cells each in the order of the lattice's
+// triangles pattern.
+plateau plateaude(figure& f);
+plateau plateaude(const forme& centres);
 
 #endif

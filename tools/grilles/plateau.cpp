@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+#include "board/topo.h"
+
+void initoutils() {
+  static const bool fait = (inittabchiffres(), inittabmasques(), initmotifs(), true);
+  (void)fait;
+}
+
 void plateau::dimensionne(int16_t n) {
   nbcases = n < 0 ? 0 : n;
   voisins.assign(nbcases + 1, {});
@@ -42,8 +49,7 @@ bool plateau::sontvoisins(int16_t a, int16_t b) const {
 }
 
 bool plateau::prepare() {
-  static const bool tables = (inittabchiffres(), inittabmasques(), true);
-  (void)tables;
+  initoutils();
   if (static_cast<int>(voisins.size()) != nbcases + 1) return false;
   hexasde.assign(nbcases + 1, {});
   for (int16_t c = 1; c <= nbcases; c++)

@@ -31,14 +31,19 @@ struct plateau {
   bool lie(int16_t a, int16_t b);
   // Adds a full hexa and links its six cells pairwise.
   bool ajoutehexa(const std::array<int16_t, 6>& cellules);
-  // Builds the board model's digit tables once, derives hexasde and checks
-  // the board: neighbours symmetric, no cell its
+  // Builds the board model's tables (initoutils), derives hexasde and
+  // checks the board: neighbours symmetric, no cell its
   // own neighbour, the six cells of every hexa distinct and pairwise linked.
   bool prepare();
 
   bool sontvoisins(int16_t a, int16_t b) const;
   jeu vide() const { return jeu(nbcases + 1, 0); }
 };
+
+// Builds the board model's tables that the tools use (digit masks, lattice
+// patterns); every entry point that needs them calls it, only the first call
+// does the work.
+void initoutils();
 
 // The digit masks of the board model, as the solver's byte masks. The
 // board model's tables are built by prepare().

@@ -1,5 +1,6 @@
 // Exhaustive solution counting on a board: propagation by the two kinds of
-// singles, then a branch on a cell with the fewest candidates.
+// singles, then a branch on a cell with the fewest candidates. Every board
+// passed here has been through plateau::prepare().
 #ifndef KUTO_TOOLS_GRILLES_SOLVEUR_H
 #define KUTO_TOOLS_GRILLES_SOLVEUR_H
 
