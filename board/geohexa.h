@@ -103,7 +103,7 @@ class vechexa : public geohexa {
  private:
   void cumule(const vechexa& autre);
   void touche();
-  point sommet(int16_t k, int16_t x0, int16_t y0) const;
+  point pointpas(int16_t k, int16_t x0, int16_t y0) const;
 };
 
 #endif

@@ -75,5 +75,8 @@ int16_t cotesliberes(vechexa& travail, liste& hexas);
 void otepourcent(char* texte);
 
 void initmotifs();
+// Module initialisers: the lattice, and the board model's top one.
+void inittopo();
+void initmodes();
 
 #endif

@@ -159,27 +159,27 @@ int16_t vechexa::ypixeltexte(const char* chemin) {
   return ypixel();
 }
 
-point vechexa::sommet(int16_t k, int16_t x0, int16_t y0) const {
+point vechexa::pointpas(int16_t k, int16_t x0, int16_t y0) const {
   const int16_t j = mod6(k);
   return {x0 + pasx(j), y0 + pasy(j)};
 }
 
 int16_t vechexa::contour(point* p, int16_t x0, int16_t y0) const {
-  for (int16_t k = 0; k < 7; ++k) p[k] = sommet(k, x0, y0);
+  for (int16_t k = 0; k < 7; ++k) p[k] = pointpas(k, x0, y0);
   return 7;
 }
 
 int16_t vechexa::contourdiag(point* p, int16_t x0, int16_t y0) const {
   static const int16_t ordre[12] = {0, 1, 2, 3, 4, 5, 0, 3, 4, 1, 2, 5};
-  for (int k = 0; k < 12; ++k) p[k] = sommet(ordre[k], x0, y0);
+  for (int k = 0; k < 12; ++k) p[k] = pointpas(ordre[k], x0, y0);
   return 12;
 }
 
 int16_t vechexa::triangles(point* p, int16_t x0, int16_t y0) const {
   for (int16_t k = 0; k < 6; ++k) {
     p[3 * k] = {x0, y0};
-    p[3 * k + 1] = sommet(k, x0, y0);
-    p[3 * k + 2] = sommet(static_cast<int16_t>(k + 1), x0, y0);
+    p[3 * k + 1] = pointpas(k, x0, y0);
+    p[3 * k + 2] = pointpas(static_cast<int16_t>(k + 1), x0, y0);
   }
   p[18] = {x0, y0};
   return 4;

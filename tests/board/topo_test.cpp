@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "board/masques.h"
 #include "board/noms.h"
 
 namespace {
 
 class Topo : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { initmotifs(); }
+  static void SetUpTestSuite() { initmodes(); }
 };
 
 std::vector<std::string> vers(liste& l) {
@@ -54,6 +55,16 @@ TEST_F(Topo, MotifsConstruitsParRotation) {
   EXPECT_EQ(motifsfaits, 1);
   initmotifs();  // a second call changes nothing
   EXPECT_STREQ(motiftriangles.texte(), ":AB,C:AF,D:AB,D:AF,E:AB,:AF,");
+}
+
+// The board model's initialiser builds the patterns and the mask tables.
+TEST_F(Topo, InitialiseurDuModele) {
+  EXPECT_EQ(motifsfaits, 1);
+  EXPECT_EQ(bitchiffre[6], 32);
+  EXPECT_EQ(tabcomb[3][6], 20);
+  EXPECT_EQ(masquestriples[20], 56);
+  initmodes();  // a second run leaves everything as it was
+  EXPECT_STREQ(motifrayons.texte(), ":A,:B,:C,D:A,E:B,F:C,");
 }
 
 TEST_F(Topo, NomsAutourDUnNoeud) {
