@@ -86,19 +86,23 @@ bool deduit(const plateau& p, etat& e) {
 }
 
 // Rules out one candidate whose trial leads to a contradiction by the
-// cheaper deductions. Cells with fewer candidates are tried first.
+// cheaper deductions. Cells with fewer candidates are tried first; every
+// trial is followed by singles alone first, which find most contradictions,
+// and only then by the subsets too.
 bool essai(const plateau& p, etat& e) {
-  for (int16_t nb = 2; nb <= 6; nb++)
-    for (int16_t c = 1; c <= p.nbcases; c++) {
-      if (e.val[c] != 0 || nbchiffres(e.cand[c]) != nb) continue;
-      for (int d = 1; d <= 6; d++) {
-        if (!(e.cand[c] & bitde(d))) continue;
-        etat t = e;
-        if (pose(p, t, c, d) && deduit(p, t)) continue;
-        e.cand[c] &= static_cast<uint8_t>(~bitde(d));
-        return true;
+  etat t;
+  for (bool complet : {false, true})
+    for (int16_t nb = 2; nb <= 6; nb++)
+      for (int16_t c = 1; c <= p.nbcases; c++) {
+        if (e.val[c] != 0 || nbchiffres(e.cand[c]) != nb) continue;
+        for (int d = 1; d <= 6; d++) {
+          if (!(e.cand[c] & bitde(d))) continue;
+          t = e;
+          if (pose(p, t, c, d) && (complet ? deduit(p, t) : propage(p, t) && !bloque(p, t))) continue;
+          e.cand[c] &= static_cast<uint8_t>(~bitde(d));
+          return true;
+        }
       }
-    }
   return false;
 }
 

@@ -37,9 +37,10 @@ forme flocon() {
 forme petittriangle() { return deplace(triangleplein(5), {1, -2}); }
 forme petithexagone() { return deplace(hexagone(2), {2, 1}); }
 
+// Three arms two hexas wide: thinner arms need too many clues.
 forme trepied() {
   forme f{noeud{}};
-  for (int k = 0; k < 6; k += 2) f = unionde(f, bras(k, 3, 1));
+  for (int k = 0; k < 6; k += 2) f = unionde(f, bras(k, 2, 2));
   return deplace(f, {1, 0});
 }
 

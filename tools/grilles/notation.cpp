@@ -28,6 +28,13 @@ int16_t nbindices(const jeu& j) {
 
 bool accepte(const evaluation& e, int16_t plafond) { return e.solutions == 1 && e.degre <= plafond; }
 
+// The cheap count first: most removals near a minimal set lose uniqueness,
+// and grading them with trials would cost far more.
+evaluation essaie(const plateau& p, const jeu& indices, int16_t plafond) {
+  if (comptesolutions(p, indices, 2) != 1) return {};
+  return evalue(p, indices, plafond);
+}
+
 // Takes the group's clues away; false when they are gone already.
 bool ote(jeu& indices, const std::vector<int16_t>& g, jeu& gardes) {
   gardes.clear();
@@ -52,14 +59,14 @@ bool allege(const plateau& p, jeu& indices, const palier& pal, const groupes& or
   for (const auto& g : ordre) {
     if (nbindices(indices) <= pal.cible) break;
     if (!ote(indices, g, gardes)) continue;
-    if (!accepte(evalue(p, indices, pal.plafond), pal.plafond)) remet(indices, g, gardes);
+    if (!accepte(essaie(p, indices, pal.plafond), pal.plafond)) remet(indices, g, gardes);
   }
   if (pal.exige == 0) return true;
   int16_t degre = evalue(p, indices, pal.plafond).degre;
   for (const auto& g : ordre) {
     if (degre >= pal.exige) break;
     if (!ote(indices, g, gardes)) continue;
-    evaluation e = evalue(p, indices, pal.plafond);
+    evaluation e = essaie(p, indices, pal.plafond);
     if (accepte(e, pal.plafond))
       degre = e.degre;
     else
