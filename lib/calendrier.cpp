@@ -1,10 +1,12 @@
-// The calendar on plain numbers and the date and time buffers.
+// The calendar on plain numbers, the date and time buffers and the
+// year-range lists.
 #include <cstdio>
 #include <cstring>
 
 #include "lib/chaine.h"
 #include "lib/compare.h"
 #include "lib/items.h"
+#include "lib/liste.h"
 #include "lib/nombres.h"
 #include "lib/xdate.h"
 
@@ -204,4 +206,40 @@ char* tamponheure(chaine& sortie, int16_t mode, time_t t) {
   sortie.affecte3(date.texte(), "-", txtintn(h, 2));
   sortie.ajoute2(txtintn(mn, 2), txtintn(s, 2));
   return sortie.texte();
+}
+
+bool listeannees(liste& l, const char* modele, const char* repere, int32_t premier, int32_t dernier,
+                 int16_t largeur) {
+  l.vide();
+  if (!contient(modele, repere) || dernier < premier) return false;
+  chaine ligne;
+  for (int32_t a = premier; a <= dernier; ++a) {
+    ligne.affecte(modele);
+    ligne.remplacetout(repere, largeur > 0 ? txtintn(a, largeur) : txtint(a));
+    l.ajoute(ligne.texte());
+  }
+  return true;
+}
+
+bool listeanneesopt(liste& l, const char* modele, const char* options) {
+  struct option {
+    const char* cle;
+    bool dernier;
+  };
+  static const option cles[] = {{"deb=", false}, {"fin=", true}, {"from=", false}, {"until=", true}};
+  if (!contient(modele, "<annee>")) return false;
+  int32_t bornes[2];
+  bornes[0] = bornes[1] = valsous(bufdate, 1, 4);
+  chaine reste;
+  reste.affecte(options);
+  bool lu = false;
+  for (int passe = 0; passe < 2; ++passe) {
+    for (const option& o : cles) {
+      if (!mangeprefixe(reste.texte(), o.cle)) continue;
+      bornes[o.dernier] = itement(reste.texte());
+      lu = true;
+      break;
+    }
+  }
+  return lu && listeannees(l, modele, "<annee>", bornes[0], bornes[1], 4);
 }

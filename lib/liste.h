@@ -9,6 +9,7 @@
 #define KUTO_LIB_LISTE_H
 
 #include <cstdint>
+#include <cstdio>
 
 class chaine;
 
@@ -105,6 +106,22 @@ class liste {
   void joint(chaine& c);
   void jointcopie(chaine& c) const;
   void decoupe(const char* t);
+
+  // Files of lines, one item a line ending in CR LF. A file that cannot be
+  // opened loads nothing. sauve and sauvevide replace the file in one step
+  // and answer whether it was written whole; on failure the old file and
+  // the list stay as they were.
+  void charge(const char* chemin);
+  void chargetout(const char* chemin);
+  bool ecrit(FILE* f) const;
+  bool sauve(const char* chemin) const;
+  bool sauveajout(const char* chemin) const;
+  bool ecritpremier(FILE* f);
+  bool ecritvide(FILE* f);
+  bool sauvevide(const char* chemin);
+  // A debugging dump that writes nothing.
+  void affiche(const char* titre, int32_t nombre) const;
+  void affiche(const char* titre) const;
 
   int32_t nombre() const;
   bool estvide() const { return tete == nullptr; }

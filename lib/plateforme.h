@@ -51,7 +51,10 @@ bool plat_zoneutile(int32_t& largeur, int32_t& hauteur);
 // a system call is plat_derniereerreur.
 bool plat_estfichier(const char* chemin);  // a regular file exists there
 bool plat_estrep(const char* chemin);      // a folder exists there
-bool plat_copiefichier(const char* source, const char* cible);  // overwrites
+// Both paths name one file (the same file, not just the same name).
+bool plat_memefichier(const char* a, const char* b);
+// Overwrites the target; refuses to copy a file onto itself.
+bool plat_copiefichier(const char* source, const char* cible);
 bool plat_renomme(const char* ancien, const char* nouveau);     // never overwrites
 // Moves source over cible in one step (the old cible is replaced, never
 // left half-written), writing through to the disk.

@@ -154,6 +154,12 @@ bool plat_estrep(const char* chemin) {
   return stat(chemin, &s) == 0 ? S_ISDIR(s.st_mode) : echec();
 }
 
+bool plat_memefichier(const char* a, const char* b) {
+  struct stat sa {}, sb {};
+  if (stat(a, &sa) != 0 || stat(b, &sb) != 0) return echec();
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 // Byte by byte into a truncated target, which keeps the source's mode so
 // that a copied program stays executable.
 bool plat_copiefichier(const char* source, const char* cible) {
@@ -161,6 +167,10 @@ bool plat_copiefichier(const char* source, const char* cible) {
   if (s.fd < 0) return echec();
   struct stat st {};
   if (fstat(s.fd, &st) != 0 || !S_ISREG(st.st_mode)) return echec();
+  if (plat_memefichier(source, cible)) {  // truncating the target would empty the source
+    errno = EINVAL;
+    return echec();
+  }
   descripteur c(open(cible, O_WRONLY | O_CREAT | O_TRUNC, st.st_mode & 0777));
   if (c.fd < 0) return echec();
   char b[65536];

@@ -97,7 +97,32 @@ bool plat_estrep(const char* chemin) {
   return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+namespace {
+
+bool identite(const char* chemin, BY_HANDLE_FILE_INFORMATION& info) {
+  HANDLE h = CreateFileA(chemin, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return echec();
+  bool lu = GetFileInformationByHandle(h, &info) != 0;
+  if (!lu) echec();
+  CloseHandle(h);
+  return lu;
+}
+
+}  // namespace
+
+bool plat_memefichier(const char* a, const char* b) {
+  BY_HANDLE_FILE_INFORMATION ia, ib;
+  if (!identite(a, ia) || !identite(b, ib)) return false;
+  return ia.dwVolumeSerialNumber == ib.dwVolumeSerialNumber && ia.nFileIndexHigh == ib.nFileIndexHigh &&
+         ia.nFileIndexLow == ib.nFileIndexLow;
+}
+
 bool plat_copiefichier(const char* source, const char* cible) {
+  if (plat_memefichier(source, cible)) {
+    derniere = ERROR_INVALID_PARAMETER;
+    return false;
+  }
   return CopyFileA(source, cible, FALSE) ? true : echec();
 }
 

@@ -310,3 +310,40 @@ TEST(Xdate, TextesAaaammjj) {
 }
 
 }  // namespace
+
+#include "lib/liste.h"
+
+namespace {
+
+std::vector<std::string> lignesde(const liste& l) {
+  std::vector<std::string> r;
+  for (int32_t n = 1; n <= l.nombre(); ++n) r.push_back(l.element(n));
+  return r;
+}
+
+TEST(Calendrier, ListesDAnnees) {
+  liste l;
+  l.ajoute("ancien");
+  EXPECT_TRUE(listeannees(l, "an <A> et <a>", "<A>", 1999, 2001, 0));
+  EXPECT_EQ(lignesde(l), (std::vector<std::string>{"an 1999 et 1999", "an 2000 et 2000", "an 2001 et 2001"}));
+  EXPECT_TRUE(listeannees(l, "#", "#", 2024, 2024, 2));
+  EXPECT_EQ(lignesde(l), (std::vector<std::string>{"24"}));
+  EXPECT_FALSE(listeannees(l, "an <a>", "<A>", 1999, 2001, 0));  // exact case for the test
+  EXPECT_EQ(l.nombre(), 0);
+  EXPECT_FALSE(listeannees(l, "<A>", "<A>", 2001, 1999, 0));
+
+  EXPECT_TRUE(listeanneesopt(l, "an <annee>", "deb=2001,fin=2003"));
+  EXPECT_EQ(lignesde(l), (std::vector<std::string>{"an 2001", "an 2002", "an 2003"}));
+  EXPECT_TRUE(listeanneesopt(l, "<annee>", "until=12 , from=10"));
+  EXPECT_EQ(lignesde(l), (std::vector<std::string>{"0010", "0011", "0012"}));
+  l.ajoute("reste");
+  EXPECT_FALSE(listeanneesopt(l, "an <annee>", ""));
+  EXPECT_FALSE(listeanneesopt(l, "an <annee>", "x=3"));
+  EXPECT_FALSE(listeanneesopt(l, "an", "deb=2001"));
+  EXPECT_EQ(lignesde(l), (std::vector<std::string>{"0010", "0011", "0012", "reste"}));
+  std::strcpy(bufdate, "20240409");
+  EXPECT_TRUE(listeanneesopt(l, "<annee>", "fin=2025"));  // the first year is this year
+  EXPECT_EQ(lignesde(l), (std::vector<std::string>{"2024", "2025"}));
+}
+
+}  // namespace
