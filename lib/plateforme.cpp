@@ -1,6 +1,9 @@
 // The hook switchboard, shared by both platforms: each service goes through
 // a pointer that starts as the real system call.
 #include "lib/plateforme.h"
+
+#include <cstring>
+
 #include "lib/plateforme_sys.h"
 
 namespace {
@@ -13,6 +16,13 @@ plat_ecrivain_fn ecrivain = ecrivain_reel;
 plat_texte_fn cheminmodule = sys_cheminmodule;
 plat_texte_fn lignecommande = sys_lignecommande;
 }  // namespace
+
+char* sys_texte(const char* t, size_t n) {
+  char* r = new char[n + 1];
+  std::memcpy(r, t, n);
+  r[n] = 0;
+  return r;
+}
 
 uint32_t plat_tics() { return horloge(); }
 void plat_bip(uint32_t frequence, uint32_t duree) { bipeur(frequence, duree); }

@@ -21,13 +21,6 @@ bool echec() {
   return false;
 }
 
-char* texteneuf(const char* t, size_t n) {
-  char* r = new char[n + 1];
-  std::memcpy(r, t, n);
-  r[n] = 0;
-  return r;
-}
-
 // Closes a descriptor when it goes out of scope.
 struct descripteur {
   int fd;
@@ -110,7 +103,7 @@ char* sys_cheminmodule() {
       return nullptr;
     }
     if (static_cast<size_t>(n) < cap) {
-      char* r = texteneuf(b, static_cast<size_t>(n));
+      char* r = sys_texte(b, static_cast<size_t>(n));
       delete[] b;
       return r;
     }
@@ -135,7 +128,7 @@ char* plat_utilisateur() {
   const passwd* p = getpwuid(geteuid());
   if (!p || !p->pw_name) return nullptr;
   size_t n = std::strlen(p->pw_name);
-  return n > 99 ? nullptr : texteneuf(p->pw_name, n);
+  return n > 99 ? nullptr : sys_texte(p->pw_name, n);
 }
 
 uint32_t plat_processus() { return static_cast<uint32_t>(getpid()); }
@@ -203,7 +196,7 @@ bool plat_remplace(const char* source, const char* cible) {
   if (std::rename(source, cible) != 0) return echec();
   // The new name is durable only once its folder is on the disk too.
   const char* barre = std::strrchr(cible, '/');
-  char* dossier = barre ? texteneuf(cible, static_cast<size_t>(barre - cible) + (barre == cible)) : texteneuf(".", 1);
+  char* dossier = barre ? sys_texte(cible, static_cast<size_t>(barre - cible) + (barre == cible)) : sys_texte(".", 1);
   descripteur d(open(dossier, O_RDONLY | O_DIRECTORY));
   delete[] dossier;
   if (d.fd >= 0) fsync(d.fd);

@@ -15,13 +15,6 @@ bool echec() {
   return false;
 }
 
-char* texteneuf(const char* t, size_t n) {
-  char* r = new char[n + 1];
-  std::memcpy(r, t, n);
-  r[n] = 0;
-  return r;
-}
-
 DWORD attributs(const char* chemin) {
   DWORD a = GetFileAttributesA(chemin);
   if (a == INVALID_FILE_ATTRIBUTES) echec();
@@ -48,7 +41,7 @@ char* sys_cheminmodule() {
       return nullptr;
     }
     if (n < cap) {  // a cut name fills the whole buffer
-      char* r = texteneuf(b, n);
+      char* r = sys_texte(b, n);
       delete[] b;
       return r;
     }
@@ -59,7 +52,7 @@ char* sys_cheminmodule() {
 
 char* sys_lignecommande() {
   const char* l = GetCommandLineA();
-  return l ? texteneuf(l, std::strlen(l)) : nullptr;
+  return l ? sys_texte(l, std::strlen(l)) : nullptr;
 }
 
 char* plat_utilisateur() {
@@ -69,7 +62,7 @@ char* plat_utilisateur() {
     echec();
     return nullptr;
   }
-  return texteneuf(b, std::strlen(b));
+  return sys_texte(b, std::strlen(b));
 }
 
 uint32_t plat_processus() { return GetCurrentProcessId(); }
@@ -147,6 +140,6 @@ bool plat_volume(char lettre, char*& nom) {
   char racine[4] = {lettre, ':', '\\', 0};
   char b[MAX_PATH + 1];
   if (!GetVolumeInformationA(racine, b, sizeof b, nullptr, nullptr, nullptr, nullptr, 0)) return echec();
-  nom = texteneuf(b, std::strlen(b));
+  nom = sys_texte(b, std::strlen(b));
   return true;
 }
