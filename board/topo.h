@@ -16,6 +16,8 @@
 #include "lib/chaine.h"
 #include "lib/liste.h"
 
+class listecle;
+
 // Comma texts of names relative to a node, built once by initmotifs.
 // The six triangles of the node, counter-clockwise from ":AB".
 extern chaine motiftriangles;
@@ -70,6 +72,8 @@ void adjacenceshexa(liste& out, liste& pleins, liste& partiels);
 void paireshx(liste& paires, liste& paires4, liste& cases, liste& hexas);
 // A cell beyond a rim, then the three triangles of the hexa on the far side.
 void triopposes(liste& out, liste& cases, liste& hexas);
+// Removes the nodes without solution whose triangles the neighbours cover.
+void otehexascouverts(liste& noeuds, liste& inutilisee, listecle& solutions);
 // 0 to 3, from the most full neighbours any hexa has.
 int16_t cotesliberes(vechexa& travail, liste& hexas);
 void otepourcent(char* texte);

@@ -3,6 +3,7 @@
 #include "board/topo_outils.h"
 #include "lib/nombres.h"
 #include "lib/compare.h"
+#include "lib/listecle.h"
 #include "lib/texteplace.h"
 
 char contexcour;
@@ -171,6 +172,31 @@ void triopposes(liste& out, liste& cases, liste& hexas) {
     }
   });
   out.trie();
+}
+
+void otehexascouverts(liste& noeuds, liste& inutilisee, listecle& solutions) {
+  (void)inutilisee;
+  chaine cle, valeurab, valeuraf, tri;
+  for (int16_t i = static_cast<int16_t>(noeuds.nombre()); i >= 1; --i) {
+    const char* noeud = noeuds.element(i);
+    cle.affecte2(noeud, ":AB");
+    solutions.valeur(cle.texte(), valeurab);
+    cle.affecte2(noeud, ":AF");
+    solutions.valeur(cle.texte(), valeuraf);
+    if (valeurab.nonvide() || valeuraf.nonvide()) continue;
+
+    liste voisins, couverts;
+    voisinsdans(voisins, noeuds, noeud);
+    pourchaque(voisins, [&](const char* v) {
+      trianglesnoeud(tri, v);
+      pourchaqueitem(tri.texte(), [&](const char* t) { couverts.ajoute(t); });
+    });
+    couverts.trieunique();
+    trianglesnoeud(tri, noeud);
+    bool tous = true;
+    pourchaqueitem(tri.texte(), [&](const char* t) { tous = tous && dans(couverts, t); });
+    if (tous) noeuds.supprime(i);
+  }
 }
 
 int16_t cotesliberes(vechexa& travail, liste& hexas) {

@@ -9,6 +9,7 @@
 
 #include "board/masques.h"
 #include "board/noms.h"
+#include "lib/listecle.h"
 
 namespace {
 
@@ -256,6 +257,26 @@ TEST_F(Topo, CotesOpposes) {
   cases.ajoute("AB:AF");
   triopposes(out, cases, hexas);
   EXPECT_EQ(vers(out), (std::vector<std::string>{"AB:AF,:AB,:AF,F:AB,"}));
+}
+
+TEST_F(Topo, HexasCouverts) {
+  liste noeuds, rien;
+  listecle solutions;
+  // A's neighbours AA, B and F, one every other direction, cover its six
+  // triangles; once A is gone, no other node is covered.
+  remplit(noeuds, {"AA", "B", "F", "A"});
+  otehexascouverts(noeuds, rien, solutions);
+  EXPECT_EQ(vers(noeuds), (std::vector<std::string>{"AA", "B", "F"}));
+
+  remplit(noeuds, {"AA", "B", "F", "A"});
+  solutions.fixe("A:AF", "3");
+  otehexascouverts(noeuds, rien, solutions);
+  EXPECT_EQ(vers(noeuds).size(), 4u);
+
+  // AB, the origin and AF would cover A, but the origin is never found.
+  remplit(noeuds, {"AB", "", "AF", "A"});
+  otehexascouverts(noeuds, rien, solutions);
+  EXPECT_EQ(vers(noeuds).size(), 4u);
 }
 
 TEST_F(Topo, CotesLiberes) {
