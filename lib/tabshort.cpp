@@ -4,6 +4,8 @@
 #include "lib/initlib.h"
 #include "lib/nombres.h"
 
+tabshort tabmelange;
+
 void tabshort::initplage(int16_t lo, int16_t hi, int16_t* stockage) {
   donnees = stockage;
   bas = lo;
@@ -29,10 +31,10 @@ void tabshort::copiede(const int16_t* source) {
 }
 
 void tabshort::fixe(int16_t i, int16_t v) {
-  if (i >= bas && i <= haut) donnees[i - bas] = v;
+  if (dedans(i)) donnees[i - bas] = v;
 }
 
-int16_t tabshort::valeur(int16_t i) const { return i >= bas && i <= haut ? donnees[i - bas] : 0; }
+int16_t tabshort::valeur(int16_t i) const { return dedans(i) ? donnees[i - bas] : 0; }
 
 void tabshort::place(int16_t v) {
   int16_t k = rang(0);
@@ -121,7 +123,7 @@ int16_t tabshort::otepremier() {
 }
 
 void tabshort::oteindice(int16_t i) {
-  if (i >= bas && i <= haut) otecase(static_cast<int16_t>(i - bas));
+  if (dedans(i)) otecase(static_cast<int16_t>(i - bas));
 }
 
 int16_t tabshort::otevaleur(int16_t v) {

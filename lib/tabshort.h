@@ -61,8 +61,14 @@ class tabshort {
   void trace() const;
 
  private:
+  // A view not yet attached has bas = haut = 0 but no slot.
+  bool dedans(int16_t i) const { return i >= bas && i <= haut && i - bas < nombre; }
   void echange(int16_t i, int16_t j);
   void otecase(int16_t k);  // slot k removed, the later ones move down
 };
+
+// The shared scratch view that the board model attaches to a row for the
+// time of a call.
+extern tabshort tabmelange;
 
 #endif

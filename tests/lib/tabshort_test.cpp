@@ -181,6 +181,16 @@ TEST(Tabshort, MelangesGardentLesValeurs) {
   }
 }
 
+TEST(Tabshort, VuePartageeSansStockage) {
+  EXPECT_EQ(tabmelange.donnees, nullptr);
+  EXPECT_EQ(tabmelange.nombre, 0);
+  // Not yet attached: index 0 lies in the range 0..0 but names no slot.
+  EXPECT_EQ(tabmelange.valeur(0), 0);
+  tabmelange.fixe(0, 5);
+  tabmelange.oteindice(0);
+  EXPECT_EQ(tabmelange.otevaleur(0), 0);
+}
+
 TEST(Tabshort, Texte) {
   vue v({3, 0, 12, -4});
   chaine c;
