@@ -116,7 +116,8 @@ TEST(Vechexa, NormalisationEtRendus) {
   } cas[] = {
       {"", "", ""},           {"0", "", ""},           {"AD", "", ""},        {"BE", "", ""},
       {"CF", "", ""},         {"AC", "B", "B"},        {"EA", "F", "F"},      {"ACE", "", ""},
-      {"AAC", "AB", "AB"},    {"FA", "AF", "AF"},      {"DDDC", "CDDD", "CD3"}, {"A99", "AAAAAAAAAAAAAAAAA", "A9A8"},
+      {"AAC", "AB", "AB"},    {"FA", "AF", "AF"},      {"DDDC", "CDDD", "CD3"},
+      {"A99", "AAAAAAAAAAAAAAAAA", "A9A8"},
       {"A9A3", "AAAAAAAAAAAA", "A9A3"}, {"A9A", "AAAAAAAAAA", "A9A"}, {"B3C4E", "BBCCCC", "B2C4"},
       {"A3B2D5", "CC", "C2"},
   };
@@ -195,40 +196,38 @@ TEST(Vechexa, PixelsEtCentres) {
   EXPECT_EQ(v.ycentretri(1), 11);
 }
 
+void attendpoint(const point& p, int x, int y) {
+  EXPECT_EQ(p.x, x);
+  EXPECT_EQ(p.y, y);
+}
+
 TEST(Vechexa, ListesDePoints) {
   vechexa v;
   v.settaille(30);
   point p[19];
   EXPECT_EQ(v.contour(p, 100, 50), 7);
-  EXPECT_EQ(p[0].x, 130);
-  EXPECT_EQ(p[0].y, 50);
-  EXPECT_EQ(p[1].x, 115);
-  EXPECT_EQ(p[1].y, 76);
-  EXPECT_EQ(p[6].x, 130);
-  EXPECT_EQ(p[6].y, 50);
+  attendpoint(p[0], 130, 50);
+  attendpoint(p[1], 115, 76);
+  attendpoint(p[6], 130, 50);
 
   EXPECT_EQ(v.contourdiag(p, 0, 0), 12);
   const int ordre[12] = {0, 1, 2, 3, 4, 5, 0, 3, 4, 1, 2, 5};
-  for (int k = 0; k < 12; ++k) {
-    EXPECT_EQ(p[k].x, v.pasx(static_cast<int16_t>(ordre[k])));
-    EXPECT_EQ(p[k].y, v.pasy(static_cast<int16_t>(ordre[k])));
+  for (int16_t k = 0; k < 12; ++k) {
+    const int16_t d = static_cast<int16_t>(ordre[k]);
+    attendpoint(p[k], v.pasx(d), v.pasy(d));
   }
 
   EXPECT_EQ(v.triangles(p, 7, 9), 4);
-  EXPECT_EQ(p[18].x, 7);
-  EXPECT_EQ(p[18].y, 9);
+  attendpoint(p[18], 7, 9);
   // Triangle 5 closes from F back to A.
-  EXPECT_EQ(p[15].x, 7);
-  EXPECT_EQ(p[16].x, 7 + 15);
-  EXPECT_EQ(p[16].y, 9 - 26);
-  EXPECT_EQ(p[17].x, 7 + 30);
-  EXPECT_EQ(p[17].y, 9);
+  attendpoint(p[15], 7, 9);
+  attendpoint(p[16], 7 + 15, 9 - 26);
+  attendpoint(p[17], 7 + 30, 9);
 
   EXPECT_EQ(v.centrestri(p, 100, 100), 6);
-  EXPECT_EQ(p[0].x, 115);  // (30 + 15) / 3
-  EXPECT_EQ(p[0].y, 92);   // y subtracted: 100 - 26 / 3
-  EXPECT_EQ(p[3].x, 85);
-  EXPECT_EQ(p[3].y, 108);  // 100 - (-26 / 3), truncated toward zero
+  // y subtracted, divisions truncated toward zero: 100 - 26 / 3, 100 + 26 / 3.
+  attendpoint(p[0], 115, 92);
+  attendpoint(p[3], 85, 108);
 }
 
 TEST(Vechexa, TableDesCentres) {
@@ -236,14 +235,9 @@ TEST(Vechexa, TableDesCentres) {
   v.settaille(30);
   point p[6];
   EXPECT_EQ(v.centrestable(p, 10, 20), 6);
-  EXPECT_EQ(p[0].x, 25);
-  EXPECT_EQ(p[0].y, 12);
-  EXPECT_EQ(p[1].x, 25);
-  EXPECT_EQ(p[1].y, 28);
-  for (int i = 2; i < 6; ++i) {
-    EXPECT_EQ(p[i].x, p[0].x);
-    EXPECT_EQ(p[i].y, p[0].y);
-  }
+  attendpoint(p[0], 25, 12);
+  attendpoint(p[1], 25, 28);
+  for (int i = 2; i < 6; ++i) attendpoint(p[i], 25, 12);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <initializer_list>
 
 namespace {
 
@@ -27,7 +27,10 @@ TEST(Rosace, NeuveSurLesPasDuReseau) {
   EXPECT_EQ(r.rayon, 20);
   EXPECT_EQ(r.sommetsreseau, 1);
   attendsommets(r, {{20, 0}, {10, 17}, {-10, 17}, {-20, 0}, {-10, -17}, {10, -17}});
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(std::string(r.sommets[k].lettre), std::string(1, static_cast<char>('A' + k)));
+  for (int k = 0; k < 6; ++k) {
+    const char lettre[2] = {static_cast<char>('A' + k), 0};
+    EXPECT_STREQ(r.sommets[k].lettre, lettre);
+  }
 }
 
 TEST(Rosace, TailleImpaireEtPolygones) {
