@@ -6,14 +6,12 @@
 #include "lib/chaine.h"
 #include "lib/compare.h"
 #include "lib/items.h"
+#include "lib/lignes.h"
 #include "lib/nombres.h"
 #include "lib/texte_large.h"
 #include "lib/texteplace.h"
 
 namespace {
-
-// Longest line kept by lignesuivante; the rest of a longer line is dropped.
-const size_t lignemax = 32767;
 
 // At most n chars of t from the 1-based start; "" when n <= 0 or the start
 // lies beyond the text.
@@ -97,23 +95,7 @@ void chaine::prend(char* t) {
 void chaine::champ(char* tampon) { installe(newitem(tampon)); }
 void chaine::champmaj(char* tampon) { installe(newitemmaj(tampon)); }
 
-void chaine::lignesuivante(FILE* f, uint8_t& fin) {
-  std::string ligne;
-  bool lu = false;
-  for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) {
-    lu = true;
-    if (c == '\n' || c == '\r') {
-      int autre = c == '\n' ? '\r' : '\n';
-      int d = std::fgetc(f);
-      if (d != autre && d != EOF) std::ungetc(d, f);
-      break;
-    }
-    if (ligne.size() < lignemax) ligne.push_back(static_cast<char>(c));
-  }
-  if (!lu) fin = 1;
-  ligne.resize(lgsansblancs(ligne.c_str()));
-  installe(copiech(ligne.c_str()));
-}
+void chaine::lignesuivante(FILE* f, uint8_t& fin) { installe(lireligne(f, fin)); }
 
 void chaine::repete(const char* t, int16_t n) { installe(repetetexte(n, t)); }
 void chaine::repetecar(int16_t n, char c) { installe(::repetecar(n, c)); }
