@@ -63,6 +63,32 @@ bool plat_remplace(const char* source, const char* cible);
 bool plat_vidange(FILE* f);
 int32_t plat_derniereerreur();
 
+// Folders: created only when nothing exists under the path.
+bool plat_creerep(const char* chemin);
+char* plat_repcourant();  // any length
+
+// One entry of a folder search, as the C runtime's file search gives it.
+enum : uint32_t { PLAT_ATTR_DOSSIER = 16, PLAT_ATTR_ARCHIVE = 32 };
+struct plat_entree {
+  uint32_t attributs;
+  int64_t creation, acces, ecriture;  // time values of the C runtime
+  int64_t taille;
+  char nom[260];
+};
+struct plat_recherche;
+// The entries that match a pattern whose last part may hold "*" and "?"
+// (case ignored). The first call gives null when nothing matches; the next
+// ones answer false past the last match. Every started search is ended.
+plat_recherche* plat_cherchepremier(const char* motif, plat_entree& e);
+bool plat_cherchesuivant(plat_recherche* r, plat_entree& e);
+void plat_finrecherche(plat_recherche* r);
+
+// Starts a program by its full path (no search of the path, no shell) with
+// the command line as its one argument (none when empty); it inherits the
+// environment and the current folder, and no open file. With attend, waits
+// for its end. False when it cannot be started.
+bool plat_lance(const char* programme, const char* ligne, bool attend);
+
 // The name of the volume whose root is "x:/"; false when its information
 // cannot be read (always so where drives have no letters).
 bool plat_volume(char lettre, char*& nom);

@@ -1,13 +1,18 @@
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <pwd.h>
+#include <spawn.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "lib/plateforme.h"
 #include "lib/plateforme_sys.h"
@@ -213,4 +218,88 @@ int32_t plat_derniereerreur() { return derniere; }
 bool plat_volume(char, char*& nom) {
   nom = nullptr;
   return false;
+}
+
+bool plat_creerep(const char* chemin) { return mkdir(chemin, 0777) == 0 ? true : echec(); }
+
+char* plat_repcourant() {
+  for (size_t cap = 256; cap <= (1u << 20); cap *= 2) {
+    char* b = new char[cap];
+    if (getcwd(b, cap)) return b;
+    delete[] b;
+    if (errno != ERANGE) break;
+  }
+  echec();
+  return nullptr;
+}
+
+struct plat_recherche {
+  DIR* d;
+  std::string dossier;  // "" for the current folder
+  std::string motif;
+};
+
+namespace {
+
+bool remplitentree(plat_recherche* r, plat_entree& e) {
+  while (const dirent* de = readdir(r->d)) {
+    if (fnmatch(r->motif.c_str(), de->d_name, FNM_CASEFOLD) != 0) continue;
+    std::string complet = r->dossier.empty() ? de->d_name : r->dossier + "/" + de->d_name;
+    struct stat st {};
+    if (stat(complet.c_str(), &st) != 0) continue;
+    e.attributs = S_ISDIR(st.st_mode) ? PLAT_ATTR_DOSSIER : PLAT_ATTR_ARCHIVE;
+    e.creation = st.st_ctime;
+    e.acces = st.st_atime;
+    e.ecriture = st.st_mtime;
+    e.taille = st.st_size;
+    std::snprintf(e.nom, sizeof e.nom, "%s", de->d_name);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+plat_recherche* plat_cherchepremier(const char* motif, plat_entree& e) {
+  std::string m = motif ? motif : "";
+  size_t barre = m.rfind('/');
+  auto* r = new plat_recherche{nullptr, barre == std::string::npos ? "" : m.substr(0, barre),
+                               barre == std::string::npos ? m : m.substr(barre + 1)};
+  if (barre == 0) r->dossier = "/";
+  if (r->motif == "*.*") r->motif = "*";  // the Windows form of "every entry"
+  r->d = opendir(r->dossier.empty() ? "." : r->dossier.c_str());
+  if (r->d && remplitentree(r, e)) return r;
+  plat_finrecherche(r);
+  return nullptr;
+}
+
+bool plat_cherchesuivant(plat_recherche* r, plat_entree& e) { return r && remplitentree(r, e); }
+
+void plat_finrecherche(plat_recherche* r) {
+  if (!r) return;
+  if (r->d) closedir(r->d);
+  delete r;
+}
+
+extern char** environ;
+
+bool plat_lance(const char* programme, const char* ligne, bool attend) {
+  std::string p = programme ? programme : "", l = ligne ? ligne : "";
+  char* args[3] = {&p[0], l.empty() ? nullptr : &l[0], nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  pid_t pid = 0;
+  int e = posix_spawn(&pid, p.c_str(), &actions, nullptr, args, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (e != 0) {
+    errno = e;
+    return echec();
+  }
+  if (attend) {
+    int etat = 0;
+    while (waitpid(pid, &etat, 0) < 0 && errno == EINTR) {
+    }
+  }
+  return true;
 }

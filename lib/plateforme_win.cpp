@@ -1,7 +1,9 @@
 #include <windows.h>
 #include <io.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "lib/plateforme.h"
 #include "lib/plateforme_sys.h"
@@ -141,5 +143,77 @@ bool plat_volume(char lettre, char*& nom) {
   char b[MAX_PATH + 1];
   if (!GetVolumeInformationA(racine, b, sizeof b, nullptr, nullptr, nullptr, nullptr, 0)) return echec();
   nom = sys_texte(b, std::strlen(b));
+  return true;
+}
+
+bool plat_creerep(const char* chemin) { return CreateDirectoryA(chemin, nullptr) ? true : echec(); }
+
+char* plat_repcourant() {
+  DWORD n = GetCurrentDirectoryA(0, nullptr);
+  if (n == 0) {
+    echec();
+    return nullptr;
+  }
+  char* b = new char[n];
+  DWORD k = GetCurrentDirectoryA(n, b);
+  if (k == 0 || k >= n) {
+    echec();
+    delete[] b;
+    return nullptr;
+  }
+  return b;
+}
+
+struct plat_recherche {
+  intptr_t h;
+};
+
+namespace {
+
+void remplitentree(const _finddata_t& d, plat_entree& e) {
+  e.attributs = d.attrib;
+  e.creation = d.time_create;
+  e.acces = d.time_access;
+  e.ecriture = d.time_write;
+  e.taille = d.size;
+  std::snprintf(e.nom, sizeof e.nom, "%s", d.name);
+}
+
+}  // namespace
+
+plat_recherche* plat_cherchepremier(const char* motif, plat_entree& e) {
+  _finddata_t d;
+  intptr_t h = _findfirst(motif ? motif : "", &d);
+  if (h == -1) return nullptr;
+  remplitentree(d, e);
+  return new plat_recherche{h};
+}
+
+bool plat_cherchesuivant(plat_recherche* r, plat_entree& e) {
+  _finddata_t d;
+  if (!r || _findnext(r->h, &d) != 0) return false;
+  remplitentree(d, e);
+  return true;
+}
+
+void plat_finrecherche(plat_recherche* r) {
+  if (!r) return;
+  _findclose(r->h);
+  delete r;
+}
+
+// The application name is always given, so nothing is looked up along the
+// path; the command line is exactly the given text.
+bool plat_lance(const char* programme, const char* ligne, bool attend) {
+  STARTUPINFOA si;
+  ZeroMemory(&si, sizeof si);
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi;
+  std::string l = ligne ? ligne : "";
+  if (!CreateProcessA(programme, l.empty() ? nullptr : &l[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    return echec();
+  if (attend) WaitForSingleObject(pi.hProcess, INFINITE);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
   return true;
 }
