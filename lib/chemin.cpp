@@ -11,9 +11,12 @@
 
 namespace {
 
-void nettoie(chaine& c) {
-  nettoieslash(c.texte());
-  nettoiepoints(c.texte());
+// Every composed path is cleaned of doubled "/" and of "..".
+char* rendu(chaine& r, chaine& sortie) {
+  nettoieslash(r.texte());
+  nettoiepoints(r.texte());
+  sortie.affectechaine(r);
+  return sortie.texte();
 }
 
 // The text before the last "/", and after it.
@@ -114,9 +117,7 @@ char* chemin::compose(const char* format, chaine& sortie) const {
         break;
     }
   }
-  nettoie(r);
-  sortie.affectechaine(r);
-  return sortie.texte();
+  return rendu(r, sortie);
 }
 
 char* chemin::composebuf(const char* format, char* tampon) const {
@@ -146,9 +147,7 @@ char* chemin::composetype(int16_t type, chaine& sortie) const {
     default:
       break;
   }
-  nettoie(r);
-  sortie.affectechaine(r);
-  return sortie.texte();
+  return rendu(r, sortie);
 }
 
 char* chemin::composetypebuf(int16_t type, char* tampon) const {
