@@ -207,7 +207,4 @@ char* chaine::extrait(int16_t debut, int16_t n) const {
 
 char* chaine::copie() const { return copiech(contenu); }
 
-void chaine::ecrit(FILE* f) const {
-  std::fwrite(contenu, 1, std::strlen(contenu), f);
-  std::fwrite("\r\n", 1, 2, f);
-}
+void chaine::ecrit(FILE* f) const { ecrisligne(f, contenu); }
