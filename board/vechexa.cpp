@@ -6,7 +6,7 @@ namespace {
 
 const char lettres[] = "ABCDEF";
 
-int16_t i16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v)); }
+int16_t i16(int64_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v)); }
 
 int16_t signe16(uint16_t v) { return static_cast<int16_t>(v); }
 
@@ -137,15 +137,17 @@ void vechexa::retire(const char* chemin) {
   cumule(pas);
 }
 
+// Summed wide and wrapped once: six products of 16-bit values can pass the
+// 32-bit range, and the result is the 16-bit wrap of the sum.
 int16_t vechexa::xpixel() const {
-  int32_t x = 0;
-  for (int16_t k = 0; k < 6; ++k) x += signe16(nb[k]) * pasx(k);
+  int64_t x = 0;
+  for (int16_t k = 0; k < 6; ++k) x += int64_t{signe16(nb[k])} * pasx(k);
   return i16(x);
 }
 
 int16_t vechexa::ypixel() const {
-  int32_t y = 0;
-  for (int16_t k = 0; k < 6; ++k) y += signe16(nb[k]) * pasy(k);
+  int64_t y = 0;
+  for (int16_t k = 0; k < 6; ++k) y += int64_t{signe16(nb[k])} * pasy(k);
   return i16(y);
 }
 

@@ -196,6 +196,20 @@ TEST(Vechexa, PixelsEtCentres) {
   EXPECT_EQ(v.ycentretri(1), 11);
 }
 
+// Counts far beyond the board: the sum wraps to 16 bits like every product,
+// even where it passes the 32-bit range on the way.
+TEST(Vechexa, PixelsEnArithmetique16Bits) {
+  vechexa v;
+  v.settaille(20000);
+  ASSERT_EQ(v.pasx(1), 10000);
+  // Signed counts 30000, 30000, -25536, -25536, -25536, 30000: x sums to
+  // 2221440000, which is 31744 modulo 65536.
+  const uint16_t nb[6] = {30000, 30000, 40000, 40000, 40000, 30000};
+  for (int k = 0; k < 6; ++k) v.nb[k] = nb[k];
+  EXPECT_EQ(v.xpixel(), 31744);
+  EXPECT_EQ(v.ypixel(), 0);
+}
+
 void attendpoint(const point& p, int x, int y) {
   EXPECT_EQ(p.x, x);
   EXPECT_EQ(p.y, y);
