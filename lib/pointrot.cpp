@@ -26,10 +26,15 @@ void pointrot::raz() {
   valdroit = 0;
 }
 
+// The sum is kept in single precision on every platform. The truncated angle
+// is wrapped as a double: an angle beyond the int range has no int to convert
+// to, and one that is not a number is no right angle.
 void pointrot::setangle(float d) {
   degres = d;
   radians = degrad(d);
-  const int k = boucle(static_cast<int>(d + 0.25f), 0, 359);
+  const float decale = static_cast<float>(d + 0.25f);
+  double k = std::fmod(std::trunc(static_cast<double>(decale)), 360.0);
+  if (k < 0) k += 360;
   const bool angledroit = k == 0 || k == 90 || k == 180 || k == 270;
   droit = angledroit ? 1 : 0;
   valdroit = static_cast<int16_t>(angledroit ? k : 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct cas {
@@ -25,6 +27,31 @@ TEST(Pointrot, AnglesParDegres) {
     EXPECT_EQ(r.xtourne(), c.xt) << c.angle;
     EXPECT_EQ(r.ytourne(), c.yt) << c.angle;
   }
+}
+
+// Far angles wrap like near ones; what is no number is no right angle.
+TEST(Pointrot, AnglesLointains) {
+  const struct {
+    float angle;
+    char droit;
+    int16_t valdroit;
+  } table[] = {
+      {12079595520.0f, 1, 0},  // 360 x 2^25
+      {12079595520.0f + 1024.0f, 0, 0},  // 1024 wraps to 304
+      {std::numeric_limits<float>::infinity(), 0, 0},
+      {std::numeric_limits<float>::quiet_NaN(), 0, 0},
+  };
+  for (const auto& c : table) {
+    pointrot r;
+    r.setangle(c.angle);
+    EXPECT_EQ(r.droit, c.droit) << c.angle;
+    EXPECT_EQ(r.valdroit, c.valdroit) << c.angle;
+  }
+  pointrot r;
+  r.setangle(12079595520.0f + 90 * 1024.0f);  // 92160 wraps to 0 as well
+  r.setpoint(3, 4);
+  EXPECT_EQ(r.xtourne(), 3);
+  EXPECT_EQ(r.ytourne(), 4);
 }
 
 TEST(Pointrot, AngleDroitExactEnFlottants) {
