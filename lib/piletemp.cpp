@@ -73,11 +73,13 @@ char* wconcat2(const char* a, const char* b) { return garde(concat2(a, b)); }
 char* wconcat3(const char* a, const char* b, const char* c) { return garde(concat3(a, b, c)); }
 char* wchoix(int16_t drapeau, const char* a, const char* b) { return wtexte(drapeau ? a : b); }
 
-char* wconcatn(int16_t n, ...) {
+// The count is a full int: va_start after a parameter that undergoes
+// promotion (a short) is undefined.
+char* wconcatn(int32_t n, ...) {
   std::string r;
   va_list textes;
   va_start(textes, n);
-  for (int16_t k = 0; k < n; ++k) {
+  for (int32_t k = 0; k < n; ++k) {
     const char* t = va_arg(textes, const char*);
     if (t) r += t;
   }

@@ -32,7 +32,7 @@ char* wtexte(const char* t);
 char* wconcat2(const char* a, const char* b);
 char* wconcat3(const char* a, const char* b, const char* c);
 char* wchoix(int16_t drapeau, const char* a, const char* b);
-char* wconcatn(int16_t n, ...);
+char* wconcatn(int32_t n, ...);
 
 // File paths to wipe all at once; the destructor wipes nothing.
 class listeeffac : public liste {
