@@ -5,7 +5,7 @@
 #include "board/topo.h"
 
 void initoutils() {
-  static const bool fait = (inittabchiffres(), inittabmasques(), initmotifs(), true);
+  static const bool fait = (initmodes(), true);
   (void)fait;
 }
 

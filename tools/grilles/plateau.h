@@ -40,9 +40,9 @@ struct plateau {
   jeu vide() const { return jeu(nbcases + 1, 0); }
 };
 
-// Builds the board model's tables that the tools use (digit masks, lattice
-// patterns); every entry point that needs them calls it, only the first call
-// does the work.
+// Runs the board model's initialiser (digit masks, lattice patterns); every
+// entry point that needs its tables calls this, only the first call does
+// the work.
 void initoutils();
 
 // The digit masks of the board model, as the solver's byte masks. The
