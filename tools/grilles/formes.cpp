@@ -94,29 +94,29 @@ bool boitecontientorigine(const figure& f) {
   return f.cases.nonvide() && xmin - taille <= 0 && 0 <= xmax + taille && ymin - taille <= 0 && 0 <= ymax + taille;
 }
 
-bool connexe(figure& f) {
-  if (f.pleins.estvide()) return false;
+}  // namespace
+
+bool hexasconnexes(liste& pleins) {
+  if (pleins.estvide()) return false;
   liste vus, pile;
-  vus.ajoute(f.pleins.tete->texte);
-  pile.ajoute(f.pleins.tete->texte);
+  vus.ajoute(pleins.tete->texte);
+  pile.ajoute(pleins.tete->texte);
   chaine voisins, n;
   while (pile.nonvide()) {
     pile.depile(n);
     noeudsvoisins(voisins, n.texte());
     pourchaqueitem(voisins.texte(), [&](const char* v) {
-      if (dans(f.pleins, v) && vus.ajoutesiabsent(v)) pile.ajoute(v);
+      if (dans(pleins, v) && vus.ajoutesiabsent(v)) pile.ajoute(v);
     });
   }
-  return vus.nombre() == f.pleins.nombre();
+  return vus.nombre() == pleins.nombre();
 }
-
-}  // namespace
 
 std::string defautsforme(const forme& centres) {
   figure f(centres);
   if (nbtrianglesdans("", f.cases) == 6) return "a full hexa lies on the origin";
   if (!boitecontientorigine(f)) return "the box misses the origin";
-  if (!connexe(f)) return "the full hexas are not one group";
+  if (!hexasconnexes(f.pleins)) return "the full hexas are not one group";
   return "";
 }
 

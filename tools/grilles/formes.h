@@ -31,6 +31,9 @@ forme deplace(const forme& f, noeud vecteur);
 //  - the full hexas are one group through one-step neighbours.
 std::string defautsforme(const forme& centres);
 
+// The full hexas of the list form one group through one-step neighbours.
+bool hexasconnexes(liste& pleins);
+
 // A picture of the cells in text rows, "^" for a ":AB" cell and "v" for a
 // ":AF" one, "o" where the origin's ":AB" cell would be when it is none, "."
 // elsewhere; rows as the grid numbers them. With valeurs (one per cell,
