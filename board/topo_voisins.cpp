@@ -25,11 +25,13 @@ void finitvoisins(chaine& out, liste& trouves, const char* cellule) {
 
 }  // namespace
 
+// The node is copied before out is emptied: it may be out's own text.
 void trianglesnoeud(chaine& out, const char* noeud) {
+  chaine centre, nom, canon;
+  centre.affecte(noeud);
   out.vide();
-  chaine nom, canon;
   pourchaqueitem(motiftriangles.texte(), [&](const char* item) {
-    prefixe(nom, item, noeud);
+    prefixe(nom, item, centre.texte());
     otex(nom);
     nomcanonlong(canon, nom.texte());
     out.ajoute2(canon.texte(), ",");
@@ -37,10 +39,11 @@ void trianglesnoeud(chaine& out, const char* noeud) {
 }
 
 void noeudsvoisins(chaine& out, const char* noeud) {
+  chaine centre, nom;
+  centre.affecte(noeud);
   out.vide();
-  chaine nom;
   for (const char* d : directions) {
-    relatif(nom, noeud, d);
+    relatif(nom, centre.texte(), d);
     out.ajoute2(nom.texte(), ",");
   }
 }
@@ -67,8 +70,8 @@ int16_t nbtrianglesdans(const char* noeud, liste& cases) {
 void coinstri(chaine& out, const char* triangle) {
   chaine noeud, nom;
   noeuddetri(noeud, triangle);
-  out.vide();
   const chaine& motif = finitpar(triangle, ":AB") ? motifcoinsab : motifcoinsaf;
+  out.vide();
   pourchaqueitem(motif.texte(), [&](const char* item) {
     relatif(nom, noeud.texte(), item);
     out.ajoute2(nom.texte(), ",");

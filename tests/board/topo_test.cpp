@@ -87,6 +87,20 @@ TEST_F(Topo, NomsAutourDUnNoeud) {
   EXPECT_EQ(nbtrianglesdans("", cases), 1);
 }
 
+// The name may be the output's own text.
+TEST_F(Topo, NomDansLeTexteDeSortie) {
+  const struct {
+    void (*f)(chaine&, const char*);
+    const char* nom;
+  } cas[] = {{trianglesnoeud, "AB"}, {noeudsvoisins, "AB"}, {coinstri, "AB:AF"}, {trivoisins, "A:AB"}};
+  for (const auto& c : cas) {
+    chaine t;
+    t.affecte(c.nom);
+    c.f(t, t.texte());
+    EXPECT_EQ(t.texte(), texte(c.f, c.nom)) << c.nom;
+  }
+}
+
 TEST_F(Topo, CoinsDesTriangles) {
   liste cases, coins;
   remplit(cases, {":AB", "AB:AF"});
