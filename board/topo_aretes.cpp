@@ -6,8 +6,11 @@
 
 namespace {
 
-// 0, 1 or 2 for an edge ending in A, B or C.
-int directionarete(const char* arete) { return majcar(derniercar(arete)) - 'A'; }
+// 0, 1 or 2 for an edge ending in A, B or C; -1 for a name that is no edge.
+int directionarete(const char* arete) {
+  const int d = majcar(derniercar(arete)) - 'A';
+  return d >= 0 && d < 3 ? d : -1;
+}
 
 bool egales(liste& l, int16_t i, int16_t j) { return egali(l.element(i), l.element(j)); }
 
@@ -67,11 +70,13 @@ void lignesgrille(liste& hexas, liste& interieur, liste& contour) {
   pourchaque(hexas, [&](const char* hexa) {
     pourchaqueitem(motifrayons.texte(), [&](const char* item) {
       relatif(nom, hexa, item);
-      rayons[directionarete(nom.texte())].inseresiabsent(nom.texte());
+      const int d = directionarete(nom.texte());
+      if (d >= 0) rayons[d].inseresiabsent(nom.texte());
     });
     pourchaqueitem(motifbords.texte(), [&](const char* item) {
       relatif(nom, hexa, item);
-      bords[directionarete(nom.texte())].inseretri(nom.texte());
+      const int d = directionarete(nom.texte());
+      if (d >= 0) bords[d].inseretri(nom.texte());
     });
   });
   for (int d = 0; d < 3; ++d) separearetes(rayons[d], bords[d]);

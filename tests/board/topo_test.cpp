@@ -203,6 +203,15 @@ TEST_F(Topo, LignesDUnHexa) {
   EXPECT_EQ(vers(contour), (std::vector<std::string>{"C:A", "E:A", "D:B", "F:B", "A:C", "E:C"}));
 }
 
+// A hexa list item that is no node gives no edge that is not one.
+TEST_F(Topo, LignesDUnNomQuiNEstPasUnNoeud) {
+  liste hexas, interieur, contour;
+  remplit(hexas, {"A:Z", ""});
+  lignesgrille(hexas, interieur, contour);
+  EXPECT_EQ(vers(interieur), (std::vector<std::string>{"D:AA", "E:BB", "F:CC"}));
+  EXPECT_EQ(vers(contour), (std::vector<std::string>{"C:A", "E:A", "D:B", "F:B", "A:C", "E:C"}));
+}
+
 TEST_F(Topo, LignesDeDeuxHexas) {
   liste hexas, interieur, contour;
   remplit(hexas, {"", "AA"});
