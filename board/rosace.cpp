@@ -5,7 +5,6 @@
 #include "lib/initlib.h"
 #include "lib/nombres.h"
 #include "lib/pointrot.h"
-#include "lib/texteplace.h"
 
 namespace {
 
@@ -105,10 +104,12 @@ void rosace::calcule() {
   }
 }
 
+// A character names the vertex whose label it is: "A" + k, so "a" is vertex
+// 32 of a large rose and no vertex of a small one.
 int16_t rosace::offsetsommets(const char* chemin, bool enx) const {
   int32_t v = 0;
   for (const char* c = chemin; *c && *c != ':'; ++c) {
-    const int k = majcar(*c) - 'A';
+    const int k = static_cast<unsigned char>(*c) - 'A';
     if (k < 0 || k >= n || !sommets) continue;
     v += enx ? sommets[k].x : sommets[k].y;
   }

@@ -79,7 +79,14 @@ TEST(Rosace, DecalagesDesChemins) {
   EXPECT_EQ(r.ychemin("A3"), 0);  // no repetition off the lattice
   // Characters that name no vertex are skipped.
   EXPECT_EQ(r.xchemin("AEFZ!"), 10);
-  EXPECT_EQ(r.ychemin("bB"), 20);
+  EXPECT_EQ(r.ychemin("bB"), 10);
+
+  // Each character names the vertex it labels.
+  r.init(40, 100);
+  EXPECT_STREQ(r.sommets[32].lettre, "a");
+  EXPECT_EQ(r.xchemin("a"), r.sommets[32].x);
+  EXPECT_EQ(r.ychemin("a"), r.sommets[32].y);
+  EXPECT_NE(r.sommets[32].y, r.sommets[0].y);
 }
 
 // The doubled-coordinate mode writes six vertices whatever n.
