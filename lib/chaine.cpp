@@ -22,6 +22,14 @@ std::string part(const char* t, int16_t debut, int16_t n) {
   return std::string(t + d, std::min(l - d, static_cast<size_t>(n)));
 }
 
+// The pattern with its first "#" replaced; unchanged when it holds none.
+std::string dieseun(const char* modele, const char* remplacement) {
+  std::string r(sur(modele));
+  size_t d = r.find('#');
+  if (d != std::string::npos) r.replace(d, 1, sur(remplacement));
+  return r;
+}
+
 }  // namespace
 
 chaine::chaine() : contenu(chainevide()) {}
@@ -111,21 +119,12 @@ void chaine::suitecar(int16_t a, int16_t b) {
 }
 
 void chaine::diese(const char* modele, const char* remplacement) {
-  const char* m = sur(modele);
-  const char* d = std::strchr(m, '#');
-  if (!d) {
-    affecte(m);
-    return;
-  }
-  std::string r(m, static_cast<size_t>(d - m));
-  r += sur(remplacement);
-  r += d + 1;
-  installe(copiech(r.c_str()));
+  installe(copiech(dieseun(modele, remplacement).c_str()));
 }
 
+// Both replacements are made before the old text goes, so r2 may be it too.
 void chaine::diese2(const char* modele, const char* r1, const char* r2) {
-  diese(modele, r1);
-  diese(contenu, r2);
+  installe(copiech(dieseun(dieseun(modele, r1).c_str(), r2).c_str()));
 }
 
 void chaine::dieseint(const char* modele, int32_t n) { diese(modele, txtint(n)); }

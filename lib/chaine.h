@@ -59,10 +59,12 @@ void joinchemin(chaine& dest, const char* dossier, const char* nom);
 char* joincheminbuf(char* dest, const char* dossier, const char* nom);
 
 // The text object. contenu is never null between construction and
-// destruction; it is "" when the object is empty. Every change builds the new
-// text before it releases the old one, so any source may be the object's own
-// text (or point into it). Texts move between objects by copy (affecte) or
-// by handing a heap text over (prend), never by copying the object.
+// destruction; it is "" when the object is empty. Every change that takes a
+// text builds the new text before it releases the old one, so any source may
+// be the object's own text (or point into it); the line readers litligne and
+// lit release first, their source being the file. Texts move between objects
+// by copy (affecte) or by handing a heap text over (prend), never by copying
+// the object.
 class chaine {
  public:
   char* contenu;

@@ -98,7 +98,8 @@ char* txtouinonopt(int32_t v, const char* options) {
 void otezeros(char* t) {
   if (!std::strchr(t, '.')) return;
   otefincar(t, '0');
-  otefincar(t, '.');
+  size_t l = std::strlen(t);
+  if (l > 0 && t[l - 1] == '.') t[l - 1] = 0;
 }
 
 // The digits of value / 16 (arithmetic shift) come before the digit of

@@ -238,6 +238,10 @@ TEST(Chaine, SourcesDansLeTexteMeme) {
   c.affecte("a#");
   c.diese(c.texte(), c.texte());
   EXPECT_STREQ(c.texte(), "aa#");
+  // The second replacement is the text as it was before the first one.
+  c.affecte("#-");
+  c.diese2("# #", "x", c.texte());
+  EXPECT_STREQ(c.texte(), "x #-");
 }
 
 TEST(Chaine, Affectations) {

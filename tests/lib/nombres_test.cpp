@@ -98,6 +98,7 @@ TEST(Nombres, Otezeros) {
   };
   const cas table[] = {
       {"12.500", "12.5"}, {"3.000", "3"}, {"100", "100"}, {"0.0", "0"}, {"10.", "10"},
+      {"1..0", "1."},
   };
   for (const cas& c : table) {
     char t[16];
