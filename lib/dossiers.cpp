@@ -15,6 +15,15 @@ namespace {
 
 bool estdossier(const entreerep& e) { return (e.attributs & PLAT_ATTR_DOSSIER) != 0; }
 
+// A name inside a folder, joined as it stands (a name may hold blanks or
+// ".."); an empty folder is the current one, not the root.
+void dans(chaine& sortie, const char* dossier, const char* nom) {
+  if (dossier && dossier[0])
+    sortie.affecte3(dossier, "/", nom);
+  else
+    sortie.affecte(nom);
+}
+
 void datede(chaine& d, const entreerep& e) { tamponheure(d, 1, static_cast<time_t>(e.ecriture)); }
 
 // The entry by a token format read from the left: N name, A attributes,
@@ -57,19 +66,17 @@ void listeun(int16_t type, liste& sortie, const char* dossier, const char* motif
   if (barre) {
     chaine partie;
     partie.affecten(motif, static_cast<int16_t>(barre - motif));
-    f.affecte(dossier);
-    if (f.nonvide() && partie.nonvide()) f.ajoute("/");
-    f.ajoute(partie.texte());
+    if (partie.nonvide())
+      dans(f, dossier, partie.texte());
+    else
+      f.affecte(dossier);
     m.affecte(barre + 1);
   } else {
     f.affecte(dossier);
     m.affecte(motif);
   }
   chaine recherche;
-  if (f.nonvide())
-    recherche.affecte3(f.texte(), "/", m.texte());
-  else
-    recherche.affectechaine(m);
+  dans(recherche, f.texte(), m.texte());
 
   bool premier = true;
   plat_recherche* h = nullptr;
@@ -78,10 +85,9 @@ void listeun(int16_t type, liste& sortie, const char* dossier, const char* motif
   while (!fichsuivant(premier, recherche.texte(), h, e)) {
     formatentree(t, type == 3 || type == 4 ? 2 : type, e, f.texte(), jetons);
     if (t.estvide() || t.egale2(".", "..")) continue;
-    if (type == 3) t.affecte3(f.texte(), "/", t.texte());
+    if (type == 3 || type == 10) dans(t, f.texte(), t.texte());
     if (type == 4) t.affecte3(f.texte(), ",", t.texte());
     if (type == 5 || type == 7) remplacecar(t.texte(), ',', ';');
-    if (type == 10) t.affecte3(f.texte(), "/", t.texte());
     sortie.ajoute(t.texte());
   }
 }
@@ -138,7 +144,7 @@ char* formatentree(chaine& sortie, int16_t type, const entreerep& e, const char*
       if (rep)
         sortie.vide();
       else
-        sortie.affecte3(dossier, "/", e.nom);
+        dans(sortie, dossier, e.nom);
       break;
     case 4:
       sortie.affecte3(e.nom, ",", dossier);
@@ -225,7 +231,7 @@ void copierep(const char* source, const char* cible, const char* motifs) {
   chaine nom, vers;
   for (int32_t n = 1; n <= l.nombre(); ++n) {
     nomfichier(nom, l.element(n));
-    joinchemin(vers, cible, nom.texte());
+    dans(vers, cible, nom.texte());
     copiefichier(l.element(n), vers.texte());
   }
 }

@@ -26,6 +26,7 @@ char* repcourant(chaine& sortie);
 // 4 name "," folder, 5 name, attributes, date, size and folder, 6 by the
 // token format, 7 and 8 name, date, folder and size ("" for a folder),
 // 9 and 10 the name of a folder ("" for anything else); other: "incorrect".
+// An empty folder is the current one: "folder /" is then left out.
 char* formatentree(chaine& sortie, int16_t type, const entreerep& e, const char* dossier, const char* jetons);
 void listerep(int16_t type, liste& sortie, const char* dossier, const liste& motifs, const char* jetons);
 void listerep(int16_t type, liste& sortie, const char* dossier, const liste& motifs);

@@ -142,4 +142,34 @@ TEST_F(Dossiers, EffacerEtCopierUneListe) {
   EXPECT_TRUE(present(chemin("sous/c.txt")));
 }
 
+// An empty folder is the current one: the entries name the files found,
+// not files of the same names at the root.
+TEST_F(Dossiers, DossierVideLeDossierCourant) {
+  ecris(chemin("n..b.txt"), "nb");
+  std::filesystem::path avant = std::filesystem::current_path();
+  std::filesystem::current_path(dossier);
+  liste l;
+  listerepmotifs(3, l, "", "a.*");
+  ASSERT_EQ(l.nombre(), 1);
+  EXPECT_STREQ(l.element(1), "a.txt");
+  listerepmotifs(10, l, "", "s*");
+  ASSERT_EQ(l.nombre(), 1);
+  EXPECT_STREQ(l.element(1), "sous");
+  listerepmotifs(3, l, "", "sous/*");
+  ASSERT_EQ(l.nombre(), 1);
+  EXPECT_STREQ(l.element(1), "sous/c.txt");
+  chaine r;
+  entreerep e{};
+  std::snprintf(e.nom, sizeof e.nom, "%s", "n.x");
+  EXPECT_STREQ(formatentree(r, 3, e, "", ""), "n.x");
+
+  std::filesystem::create_directories(dossier / "copie");
+  copierep("", "copie", "*.txt");  // names copied as they are
+  effacerep("", "a.txt");
+  std::filesystem::current_path(avant);
+  EXPECT_EQ(noms(), "b.dat,copie,n..b.txt,sous,");
+  EXPECT_EQ(lis(chemin("copie/a.txt")), "12345");
+  EXPECT_EQ(lis(chemin("copie/n..b.txt")), "nb");
+}
+
 }  // namespace
