@@ -37,14 +37,14 @@ bool nomsimple(const char* nom) { return !std::strchr(nom, '/') && !std::strchr(
 // The old copy named after "killexe=" is deleted only when it is a plain
 // ".exe" name of a file in this program's own folder, is not this
 // program's own file, and holds the same bytes as this program.
-bool effaceancien(const char* ancien, const char* dossier) {
-  if (!ancien[0] || !nomsimple(ancien) || !finitpar(ancien, ".exe")) return false;
+void effaceancien(const char* ancien, const char* dossier) {
+  if (!ancien[0] || !nomsimple(ancien) || !finitpar(ancien, ".exe")) return;
   chaine chemin;
   dans(chemin, dossier, ancien);
-  if (!existefichier(chemin.texte())) return false;
-  if (plat_memefichier(chemin.texte(), cheminexe.texte())) return false;
-  if (!memesoctets(chemin.texte(), cheminexe.texte())) return false;
-  return effacedifere(chemin.texte(), 300, false);
+  if (!existefichier(chemin.texte())) return;
+  if (plat_memefichier(chemin.texte(), cheminexe.texte())) return;
+  if (!memesoctets(chemin.texte(), cheminexe.texte())) return;
+  effacedifere(chemin.texte(), 300, false);
 }
 
 }  // namespace
@@ -62,14 +62,17 @@ bool verifnomexe(const char* nom, bool copie) {
   chaine args;
   args.affecte(argscmd.texte());
   bool relance = mangeprefixe(args.texte(), prefixekill);
-  bool resultat = relance && effaceancien(args.texte(), dossier.texte());
+  if (relance) effaceancien(args.texte(), dossier.texte());
   if (egali(actuel.texte(), attendu.texte())) return true;
   // A copy started by the rule never copies again: no loop can arise.
-  if (relance || !copie) return resultat;
+  if (relance || !copie) return false;
 
-  chaine ici;
+  // "C:" alone would name the current folder of the drive, so the folder
+  // is compared as "C:/." (and "/." at the root of POSIX).
+  chaine ici, lui;
   repcourant(ici);
-  if (!plat_memefichier(ici.texte(), dossier.texte())) return false;
+  dans(lui, dossier.texte(), ".");
+  if (!plat_memefichier(ici.texte(), lui.texte())) return false;
   chaine cible, ligne;
   dans(cible, dossier.texte(), attendu.texte());
   if (!copiefichier(cheminexe.texte(), cible.texte()) || !existefichier(cible.texte())) return false;

@@ -152,12 +152,16 @@ TEST_F(RegleExe, SansCopiePossibleLeProgrammeContinue) {
   lance(jeu + "/game.exe", "killexe=rien.exe", chemin("ailleurs"));
   std::filesystem::remove(dossier / "jeu" / "K-U-TO-demo173.exe");
   lance(jeu + "/game.exe", "killexe=rien.exe", jeu);
-  std::vector<std::string> r = resultats(4);
-  ASSERT_EQ(r.size(), 4u);
+  // The old copy goes, but this program still runs under another name.
+  copie(jeu + "/x.exe");
+  lance(jeu + "/game.exe", "killexe=x.exe", jeu);
+  std::vector<std::string> r = resultats(5);
+  ASSERT_EQ(r.size(), 5u);
   EXPECT_EQ(sanslignes(r[0]), "game.exe|0");
   EXPECT_EQ(sanslignes(r[1]), "game.exe|0");
   EXPECT_NE(r[2].find("killexe=rien.exe|0"), std::string::npos) << r[2];
   EXPECT_NE(r[3].find("killexe=rien.exe|0"), std::string::npos) << r[3];
+  EXPECT_NE(r[4].find("killexe=x.exe|0"), std::string::npos) << r[4];
   EXPECT_EQ(noms("jeu"), "game.exe,");
   EXPECT_EQ(lis(chemin("ailleurs/game.exe")), "autre");
 }
