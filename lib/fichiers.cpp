@@ -49,7 +49,8 @@ bool existefichier(const char* chemin) {
 
 bool fichiervide(const char* chemin) { return comptelignesnonvides(chemin) == 0; }
 
-bool effacefichier(const char* chemin) { return chemin && std::remove(chemin) == 0; }
+// remove() takes an empty folder too on POSIX; Windows refuses it.
+bool effacefichier(const char* chemin) { return chemin && !plat_estrep(chemin) && std::remove(chemin) == 0; }
 
 bool renommefichier(const char* ancien, const char* nouveau) {
   bool fait = plat_renomme(ancien, nouveau);

@@ -59,6 +59,9 @@ TEST_F(Fichiers, ExistenceEtVacuite) {
   EXPECT_TRUE(effacefichier(p.c_str()));
   EXPECT_FALSE(effacefichier(p.c_str()));
   EXPECT_FALSE(existefichier(p.c_str()));
+  std::filesystem::create_directories(dossier / "vide");
+  EXPECT_FALSE(effacefichier(chemin("vide").c_str()));  // a folder is not removed as a file
+  EXPECT_TRUE(std::filesystem::is_directory(dossier / "vide"));
 }
 
 TEST_F(Fichiers, RenommerNeRemplaceJamais) {
