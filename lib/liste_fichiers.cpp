@@ -27,6 +27,7 @@ void chargeles(liste& l, const char* chemin, bool vides) {
 // only once every byte of it is on the disk: a failure at any step leaves
 // the old file as it was.
 bool sauvesure(const liste& l, const char* chemin) {
+  if (!chemin || !chemin[0]) return false;  // ".tmp" alone would name another file
   chaine provisoire;
   provisoire.affecte2(chemin, ".tmp");
   FILE* f = ouvreecrire(provisoire.texte());

@@ -200,7 +200,17 @@ TEST_F(Lignes, SauvegardeImpossibleGardeLAncienFichier) {
   // The folder does not exist.
   EXPECT_FALSE(l.sauve(chemin("absent/x.txt").c_str()));
   EXPECT_FALSE(l.sauveajout(chemin("absent/x.txt").c_str()));
-  EXPECT_EQ(noms(), "rep,");
+  // No name at all: nothing is written, not even beside it.
+  ecris(chemin(".tmp"), "autre");
+  std::filesystem::path avant = std::filesystem::current_path();
+  std::filesystem::current_path(dossier);
+  EXPECT_FALSE(l.sauve(""));
+  EXPECT_FALSE(l.sauve(nullptr));
+  EXPECT_FALSE(l.sauvevide(""));
+  std::filesystem::current_path(avant);
+  EXPECT_EQ(lis(chemin(".tmp")), "autre");
+  EXPECT_EQ(l.nombre(), 1);
+  EXPECT_EQ(noms(), ".tmp,rep,");
 }
 
 #ifndef _WIN32
