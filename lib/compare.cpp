@@ -290,9 +290,10 @@ bool mangecle(char* t, const char* cle) { return mangeprefixe(t, aveccle(cle).c_
 bool debutcle(const char* t, const char* cle) { return debutpar(t, aveccle(cle).c_str()); }
 
 int16_t motcle(chaine& sortie, char* t, const char* motscles) {
-  sortie.vide();
+  // The list is copied first: it may be the out text.
   chaine reste, item;
   reste.affecte(motscles);
+  sortie.vide();
   for (int16_t n = 1; reste.nonvide(); ++n) {
     item.champ(reste.contenu);
     if (mangeprefixe(t, item.contenu)) {

@@ -1,7 +1,7 @@
 // Comma lists held in one text, consumed from the front: an item is the text
 // up to the first "," (or the end), and popping it removes it and its ","
-// from the caller's buffer. Items taken out are trimmed of blanks unless the
-// name says "brut".
+// from the caller's buffer. Items taken out are trimmed of blanks, except by
+// extraititembrut; "brut" in the other names means the rest is left as it is.
 #ifndef KUTO_LIB_ITEMS_H
 #define KUTO_LIB_ITEMS_H
 

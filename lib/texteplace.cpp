@@ -140,10 +140,13 @@ void gardedroite(char* t, int16_t n) {
   supprime(t, l, 0, l - static_cast<size_t>(n));
 }
 
+// The char leaves the buffer before the text grows, so the buffer may be
+// the text of dest itself.
 void deplacecar(chaine& dest, char* t) {
-  if (t[0] == 0) return;
-  dest.ajoutecar(1, t[0]);
+  char c = t[0];
+  if (c == 0) return;
   supprime(t, std::strlen(t), 0, 1);
+  dest.ajoutecar(1, c);
 }
 
 void completeblancs(char* t, int16_t n) {

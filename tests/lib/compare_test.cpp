@@ -197,6 +197,10 @@ TEST(Compare, MotsCles) {
   EXPECT_EQ(indicemotcle("fin=3", "deb=,fin="), 2);
   EXPECT_EQ(trouvemotcle(sortie, "DEB=1", "deb=,fin="), 1);
   EXPECT_STREQ(sortie.texte(), "deb=");
+  // The out text may hold the keyword list.
+  sortie.affecte("x=,fin=");
+  EXPECT_EQ(trouvemotcle(sortie, "fin=3", sortie.texte()), 2);
+  EXPECT_STREQ(sortie.texte(), "fin=");
 }
 
 TEST(Compare, Entiers) {

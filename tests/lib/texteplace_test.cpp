@@ -60,6 +60,8 @@ TEST(TextePlace, CasseEtCopies) {
   char vide[1] = "";
   deplacecar(d, vide);
   EXPECT_STREQ(d.texte(), "xa");
+  deplacecar(d, d.texte());
+  EXPECT_STREQ(d.texte(), "ax");
   texteinit(c, "AB");
   EXPECT_STREQ(c.texte(), "{65,66,0}");
   texteinit(c, "é");
