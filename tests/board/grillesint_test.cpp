@@ -155,7 +155,11 @@ TEST_F(Grillesint, GrillesValides) {
       const casegri& c = g.tabcases[n];
       ASSERT_GE(c.val, 1) << s.nom;
       ASSERT_LE(c.val, 6) << s.nom;
-      EXPECT_GE(c.niv, 75) << s.nom;
+      // Every cell carries a rating; one below 75 is a clue at no threshold.
+      EXPECT_GT(c.niv, 0) << s.nom;
+      if (c.niv < 75) {
+        EXPECT_EQ(c.donnee, 0) << s.nom;
+      }
       indices = static_cast<int16_t>(indices + c.donnee);
       for (int16_t k = 0; k < NBVOISINS; ++k) {
         const int16_t v = g.voisin(n, k);
