@@ -58,7 +58,11 @@ void listecle::ajoutevaleur(const char* cle, const char* texte) {
   fixe(cle, v.texte());
 }
 
-void listecle::ajouteint(const char* cle, int32_t n) { fixeint(cle, valeurint(cle) + n); }
+// The sum wraps in two's complement instead of overflowing.
+void listecle::ajouteint(const char* cle, int32_t n) {
+  uint32_t somme = static_cast<uint32_t>(valeurint(cle)) + static_cast<uint32_t>(n);
+  fixeint(cle, static_cast<int32_t>(somme));
+}
 
 void listecle::copiecles(const listecle& autre, const char* cles) {
   chaine reste, cle, v;

@@ -64,6 +64,9 @@ TEST(Listecle, FixerInsereEnOrdreOuRemplaceSurPlace) {
   m.ajoutevaleur("a", "yz");
   m.ajoutevaleur("b", "q");
   EXPECT_EQ(de(m), (items{"a=xyz", "ab=1", "b=q", "gv1=z", "k=3", "n=6"}));
+  m.fixeint("n", 2147483647);
+  m.ajouteint("n", 1);  // wraps, as the number reader does
+  EXPECT_EQ(m.valeurint("n"), -2147483647 - 1);
 
   // Only the first item of a key is ever replaced or found.
   listecle d;
