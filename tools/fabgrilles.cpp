@@ -63,11 +63,9 @@ bool fabriqueune(const modele& m, std::string& sortie) {
   grille g;
   grilledeforme(m.figure(), g);
   plateau p = plateaudegrille(g);
-  std::vector<triangle> cellules;
-  for (maillon* c = g.listecases.tete; c; c = c->suivant) cellules.push_back(trianglede(c->texte));
   g.setniveau(m.niveau);
   grillefaite f;
-  if (!fabrique(p, orbites(cellules), m.niveau, g.niveaueff, m.graine, f)) {
+  if (!fabrique(p, orbites(trianglesdegrille(g)), m.niveau, g.niveaueff, m.graine, f)) {
     std::fprintf(stderr, "%s: no grid from seed %u\n", m.nom, m.graine);
     return false;
   }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tools/grilles/adaptateur.h"
 #include "tools/grilles/formes.h"
 
 namespace {

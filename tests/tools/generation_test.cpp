@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "tools/grilles/adaptateur.h"
 #include "tools/grilles/evaluation.h"
 #include "tools/grilles/formes.h"
 #include "tools/grilles/generateur.h"
@@ -13,6 +14,12 @@
 #include "tools/grilles/symetrie.h"
 
 namespace {
+
+std::vector<triangle> triangles(const forme& f) {
+  grille g;
+  grilledeforme(f, g);
+  return trianglesdegrille(g);
+}
 
 TEST(Remplissage, RespecteLaRegleEtDependDeLaGraine) {
   const forme formes[] = {triangleplein(5), anneau(2, 2), etoile(1)};
@@ -49,18 +56,30 @@ TEST(Formes, TaillesEtDefauts) {
       {triangleplein(5), 46, false},
   };
   for (const cas& c : table) {
-    figure f(c.f);
-    EXPECT_EQ(static_cast<size_t>(f.nbcases()), c.cellules);
-    EXPECT_EQ(defautsforme(c.f).empty(), c.saine) << dessin(f);
+    grille g;
+    grilledeforme(c.f, g);
+    EXPECT_EQ(static_cast<size_t>(g.nbcases), c.cellules);
+    EXPECT_EQ(defautsforme(c.f).empty(), c.saine) << dessin(g);
   }
 }
 
 TEST(Formes, DessinEnLignesDeTexte) {
   // One hexa at the origin: three cells above the node's line, three below.
-  EXPECT_EQ(dessin(figure({noeud{0, 0}})), "^v^\nv^v\n");
-  // The ring's hole shows the origin.
-  EXPECT_EQ(dessin(figure(anneau(2, 2))),
-            "..^v^v^v^\n.^v^v^v^v^\n^v^v..ov^v^\nv^v^...^v^v\n.v^v^v^v^v\n..v^v^v^v\n");
+  grille g;
+  grilledeforme({noeud{0, 0}}, g);
+  EXPECT_EQ(dessin(g), "^v^\nv^v\n");
+  grilledeforme(anneau(2, 2), g);
+  EXPECT_EQ(dessin(g), "..^v^v^v^\n.^v^v^v^v^\n^v^v...v^v^\nv^v^...^v^v\n.v^v^v^v^v\n..v^v^v^v\n");
+  // A digit shows in its cell's place and nowhere else.
+  jeu j = plateaudegrille(g).vide();
+  j[1] = 4;
+  std::string sans = dessin(g), avec = dessin(g, &j);
+  size_t place = 0;
+  for (int16_t l = 1; l < g.tabcases[1].ligne; l++) place = sans.find('\n', place) + 1;
+  place += static_cast<size_t>(g.tabcases[1].colonne - 1);
+  EXPECT_EQ(avec[place], '4');
+  avec[place] = sans[place];
+  EXPECT_EQ(avec, sans);
 }
 
 TEST(Notation, PaliersSelonLeNiveauEtLeNiveauEffectif) {
@@ -130,7 +149,7 @@ TEST(Symetrie, OrbitesSelonLaForme) {
       {unionde(bras(0, 3, 1), bras(1, 1, 1)), 1, true},  // no symmetry
   };
   for (const cas& c : table) {
-    auto cellules = figure(c.f).triangles();
+    auto cellules = triangles(c.f);
     auto g = orbites(cellules);
     std::vector<int> vus(cellules.size() + 1, 0);
     size_t plusgrande = 0;
@@ -146,7 +165,7 @@ TEST(Symetrie, OrbitesSelonLaForme) {
   }
   // The ring's half-turn is about the origin: the ":AB" cell of M goes to
   // the ":AF" cell of -M - A.
-  auto cellules = figure(anneau(2, 2)).triangles();
+  auto cellules = triangles(anneau(2, 2));
   for (const auto& o : orbites(cellules)) {
     ASSERT_EQ(o.size(), 2u);
     triangle t = cellules[o[0] - 1], u = cellules[o[1] - 1];
@@ -163,9 +182,8 @@ TEST(Symetrie, OrbitesSelonLaForme) {
 namespace {
 
 TEST(Generateur, DeterministeDepuisLaGraine) {
-  figure f(triangleplein(4));
-  plateau p = plateaude(f);
-  auto cellules = f.triangles();
+  plateau p = plateaude(triangleplein(4));
+  auto cellules = triangles(triangleplein(4));
   grillefaite a, b, c;
   ASSERT_TRUE(fabrique(p, orbites(cellules), 4, 4, 11, a));
   ASSERT_TRUE(fabrique(p, orbites(cellules), 4, 4, 11, b));
@@ -184,7 +202,9 @@ TEST(Modeles, LesDixFiguresSontSainesEtDeLaTailleDeLeursLignes) {
     SCOPED_TRACE(m.nom);
     forme f = m.figure();
     EXPECT_EQ(defautsforme(f), "");
-    size_t n = static_cast<size_t>(figure(f).nbcases());
+    grille g;
+    grilledeforme(f, g);
+    size_t n = static_cast<size_t>(g.nbcases);
     EXPECT_GE(n, 6u * m.lignes);
     EXPECT_LE(n, 10u * m.lignes);
     total = static_cast<int16_t>(total + m.lignes);

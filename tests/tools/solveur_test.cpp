@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/grilles/evaluation.h"
+#include "tools/grilles/adaptateur.h"
 #include "tools/grilles/formes.h"
 
 namespace {

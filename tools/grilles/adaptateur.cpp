@@ -51,6 +51,18 @@ plateau plateaudegrille(grille& g) {
   return p;
 }
 
+plateau plateaude(const forme& centres) {
+  grille g;
+  grilledeforme(centres, g);
+  return plateaudegrille(g);
+}
+
+std::vector<triangle> trianglesdegrille(const grille& g) {
+  std::vector<triangle> v;
+  for (maillon* m = g.listecases.tete; m; m = m->suivant) v.push_back(trianglede(m->texte));
+  return v;
+}
+
 namespace {
 
 void prepare(grille& g) {

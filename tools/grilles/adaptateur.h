@@ -25,6 +25,10 @@ void grilledeforme(const forme& centres, grille& g);
 // table and the six cells of each of its full hexas (both built when
 // missing).
 plateau plateaudegrille(grille& g);
+// The board of a shape's grid.
+plateau plateaude(const forme& centres);
+// Cell n of the grid as coordinates, at index n - 1.
+std::vector<triangle> trianglesdegrille(const grille& g);
 
 // The solution digits and the ratings of the cells, from the cell table
 // (built when missing, with the solutions copied in).

@@ -1,12 +1,10 @@
 #include "tools/grilles/formes.h"
 
 #include <algorithm>
-#include <climits>
-#include <map>
 
 #include "board/topo.h"
 #include "board/topo_outils.h"
-#include "lib/compare.h"
+#include "tools/grilles/adaptateur.h"
 
 forme hexagone(int r, noeud centre) { return anneau(0, r, centre); }
 
@@ -76,26 +74,6 @@ forme deplace(const forme& f, noeud vecteur) {
   return g;
 }
 
-namespace {
-
-bool boitecontientorigine(const figure& f) {
-  const int16_t taille = 40;
-  vechexa v;
-  v.settaille(taille);
-  int xmin = 32767, xmax = -32768, ymin = 32767, ymax = -32768;
-  for (maillon* m = f.cases.tete; m; m = m->suivant) {
-    v.lit(m->texte);
-    const int16_t forme = contienti(m->texte, ":AB") ? 1 : 0;
-    xmin = std::min<int>(xmin, v.xcentretri(forme));
-    xmax = std::max<int>(xmax, v.xcentretri(forme));
-    ymin = std::min<int>(ymin, v.ycentretri(forme));
-    ymax = std::max<int>(ymax, v.ycentretri(forme));
-  }
-  return f.cases.nonvide() && xmin - taille <= 0 && 0 <= xmax + taille && ymin - taille <= 0 && 0 <= ymax + taille;
-}
-
-}  // namespace
-
 bool hexasconnexes(liste& pleins) {
   if (pleins.estvide()) return false;
   liste vus, pile;
@@ -113,42 +91,29 @@ bool hexasconnexes(liste& pleins) {
 }
 
 std::string defautsforme(const forme& centres) {
-  figure f(centres);
-  if (nbtrianglesdans("", f.cases) == 6) return "a full hexa lies on the origin";
-  if (!boitecontientorigine(f)) return "the box misses the origin";
-  if (!hexasconnexes(f.pleins)) return "the full hexas are not one group";
+  grille g;
+  grilledeforme(centres, g);
+  if (nbtrianglesdans("", g.listecases) == 6) return "a full hexa lies on the origin";
+  g.ftpos();
+  cadregri r;
+  g.cadre(r);
+  if (g.nbcases == 0 || r.gauche > 0 || r.droite < 0 || r.bas > 0 || r.haut < 0) return "the box misses the origin";
+  if (!hexasconnexes(g.listehexa)) return "the full hexas are not one group";
   return "";
 }
 
-std::string dessin(const figure& f, const jeu* valeurs) {
-  const std::vector<triangle> cellules = f.triangles();
-  // Text row and column as the grid gives them: the ":AB" cell of node
-  // (a, b) in row 1 - b, the ":AF" one a row lower, both in column 2a + b.
-  std::map<std::pair<int, int>, char> cases;
-  int lmin = INT_MAX, lmax = INT_MIN, cmin = INT_MAX, cmax = INT_MIN;
-  for (size_t i = 0; i < cellules.size(); i++) {
-    const triangle& t = cellules[i];
-    int l = 1 - t.n.b + (t.ab ? 0 : 1), c = 2 * t.n.a + t.n.b;
-    int v = valeurs && i + 1 < valeurs->size() ? (*valeurs)[i + 1] : 0;
-    cases[{l, c}] = v > 0 ? static_cast<char>('0' + v) : t.ab ? '^' : 'v';
-    lmin = std::min(lmin, l);
-    lmax = std::max(lmax, l);
-    cmin = std::min(cmin, c);
-    cmax = std::max(cmax, c);
+std::string dessin(grille& g, const jeu* valeurs) {
+  g.fttabcases();
+  std::vector<std::string> lignes(g.nblignes, std::string(g.nbcolonnes, '.'));
+  for (int16_t n = 1; n <= g.nbcases; n++) {
+    const casegri& c = g.tabcases[n];
+    int v = valeurs && n < static_cast<int16_t>(valeurs->size()) ? (*valeurs)[n] : 0;
+    lignes[c.ligne - 1][c.colonne - 1] = v > 0 ? static_cast<char>('0' + v) : g.caseab(n) ? '^' : 'v';
   }
-  // The origin's ":AB" cell would sit in row 1, column 0.
-  lmin = std::min(lmin, 1);
-  lmax = std::max(lmax, 1);
-  cmin = std::min(cmin, 0);
-  cmax = std::max(cmax, 0);
   std::string s;
-  for (int l = lmin; l <= lmax; l++) {
-    for (int c = cmin; c <= cmax; c++) {
-      auto it = cases.find({l, c});
-      s += it != cases.end() ? it->second : (l == 1 && c == 0 ? 'o' : '.');
-    }
-    while (!s.empty() && s.back() == '.') s.pop_back();
-    s += '\n';
+  for (std::string& l : lignes) {
+    while (!l.empty() && l.back() == '.') l.pop_back();
+    s += l + "\n";
   }
   return s;
 }

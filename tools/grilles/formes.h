@@ -6,7 +6,10 @@
 
 #include <string>
 
+#include "board/grille.h"
+#include "lib/liste.h"
 #include "tools/grilles/maille.h"
+#include "tools/grilles/plateau.h"
 
 // Centres within r steps of the node.
 forme hexagone(int r, noeud centre = {});
@@ -23,21 +26,19 @@ forme unionde(const forme& a, const forme& b);
 forme sauf(const forme& a, const forme& b);
 forme deplace(const forme& f, noeud vecteur);
 
-// Checks that later code relies on; an empty text when the shape is sound,
-// else what is wrong:
+// Checks that later code relies on, made on the shape's grid; an empty text
+// when the shape is sound, else what is wrong:
 //  - no full hexa at the lattice origin,
-//  - the box of the cells, as the grid draws them at cell size 40, holds
-//    the origin node,
+//  - the grid's box holds the origin node,
 //  - the full hexas are one group through one-step neighbours.
 std::string defautsforme(const forme& centres);
 
 // The full hexas of the list form one group through one-step neighbours.
 bool hexasconnexes(liste& pleins);
 
-// A picture of the cells in text rows, "^" for a ":AB" cell and "v" for a
-// ":AF" one, "o" where the origin's ":AB" cell would be when it is none, "."
-// elsewhere; rows as the grid numbers them. With valeurs (one per cell,
-// index 0 unused) a cell holding a digit shows it.
-std::string dessin(const figure& f, const jeu* valeurs = nullptr);
+// A picture of a grid's cells at their text rows and columns, "^" for a
+// ":AB" cell, "v" for an ":AF" one, "." elsewhere. With valeurs (one per
+// cell, index 0 unused) a cell holding a digit shows it.
+std::string dessin(grille& g, const jeu* valeurs = nullptr);
 
 #endif

@@ -3,8 +3,6 @@
 #include <cstdlib>
 
 #include "board/noms.h"
-#include "board/topo.h"
-#include "board/topo_outils.h"
 #include "lib/compare.h"
 
 noeud pas(int k) {
@@ -42,49 +40,4 @@ noeud noeudde(const char* nom) {
 
 triangle trianglede(const char* nomcellule) {
   return {noeudde(nomcellule), contienti(nomcellule, ":AB")};
-}
-
-figure::figure(const forme& centres) {
-  initoutils();
-  chaine nom;
-  for (const noeud& n : centres) {
-    nomnoeud(nom, n);
-    hexas.ajoute(nom.texte());
-  }
-  hexas.trieunique();
-  triangleshexas(cases, hexas);
-  hexaspleins(pleins, partiels, cases);
-}
-
-std::vector<triangle> figure::triangles() const {
-  std::vector<triangle> v;
-  for (maillon* m = cases.tete; m; m = m->suivant) v.push_back(trianglede(m->texte));
-  return v;
-}
-
-plateau plateaude(figure& f) {
-  plateau p;
-  p.dimensionne(f.nbcases());
-  liste inutilisee;
-  chaine voisins, six;
-  int16_t n = 0;
-  pourchaque(f.cases, [&](const char* cellule) {
-    n++;
-    voisinscase(voisins, inutilisee, f.cases, cellule);
-    pourchaqueitem(voisins.texte(), [&](const char* v) { p.lie(n, static_cast<int16_t>(f.cases.indice(v))); });
-  });
-  pourchaque(f.pleins, [&](const char* hexa) {
-    std::array<int16_t, 6> cellules{};
-    int k = 0;
-    trianglesnoeud(six, hexa);
-    pourchaqueitem(six.texte(), [&](const char* t) { cellules[k++] = static_cast<int16_t>(f.cases.indice(t)); });
-    p.hexas.push_back(cellules);
-  });
-  p.prepare();
-  return p;
-}
-
-plateau plateaude(const forme& centres) {
-  figure f(centres);
-  return plateaude(f);
 }

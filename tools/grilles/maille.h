@@ -1,7 +1,7 @@
-// Board shapes between the generator's own coordinates and the board
-// model's names. A shape builder works on nodes a·A + b·B; the cells, the
-// full hexas and the neighbours of a shape are then those the lattice's list
-// algorithms derive from the canonical names of its hexa centres.
+// The generator's own coordinates on the lattice, for building shapes and
+// finding their symmetries: a node is a·A + b·B. Everything else about a
+// shape (its cells, full hexas, neighbours, box) is the board model's, from
+// the canonical names these coordinates turn into.
 #ifndef KUTO_TOOLS_GRILLES_MAILLE_H
 #define KUTO_TOOLS_GRILLES_MAILLE_H
 
@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "lib/chaine.h"
-#include "lib/liste.h"
-#include "tools/grilles/plateau.h"
 
 struct noeud {
   int16_t a = 0, b = 0;
@@ -40,25 +38,5 @@ noeud noeudde(const char* nom);
 triangle trianglede(const char* nomcellule);
 
 using forme = std::set<noeud>;  // the centres of the hexas of a shape
-
-// A shape as the board model names it.
-struct figure {
-  liste hexas;     // the centres, sorted
-  liste cases;     // the triangles of the centres, sorted: cell n is item n
-  liste pleins;    // the nodes whose six triangles are all cells
-  liste partiels;  // the nodes with three to five cells
-  explicit figure(const forme& centres);
-  figure(const figure&) = delete;
-  figure& operator=(const figure&) = delete;
-  int16_t nbcases() const { return static_cast<int16_t>(cases.nombre()); }
-  // Cell n as coordinates at index n - 1.
-  std::vector<triangle> triangles() const;
-};
-
-// The board of a figure: neighbours by shared corner node, full hexas in
-// the order of their names, six cells each in the order of the lattice's
-// triangles pattern.
-plateau plateaude(figure& f);
-plateau plateaude(const forme& centres);
 
 #endif
