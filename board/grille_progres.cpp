@@ -4,6 +4,7 @@
 // "H" = "GG". Reading logs what it finds into listecoups, which the refresh
 // before drawing replays once the clues are in place.
 #include <string>
+#include <vector>
 
 #include "board/grille.h"
 #include "lib/items.h"
@@ -64,8 +65,10 @@ void grille::litjeu(const char* t) {
   travail.remplacetout("K", "GGG");
   bool bon = true;
   chaine entree;
+  // The log, kept here first: appending to a list walks it.
+  std::vector<std::string> coups;
   int16_t p = 0;
-  for (const char* c = travail.texte(); *c && bon; ++c) {
+  for (const char* c = travail.texte(); *c; ++c) {
     if (++p > nbcases) {
       bon = false;
       break;
@@ -78,13 +81,13 @@ void grille::litjeu(const char* t) {
         bon = cell.valeur == v;
       } else {
         entree.diese2int("v,#,#", p, v);
-        listecoups.ajoute(entree.texte());
+        coups.push_back(entree.texte());
       }
     } else if (chiffremarque(*c) && chiffremarque(c[1])) {
       m = static_cast<int16_t>((c[0] - '0') + 8 * (c[1] - '0'));
       ++c;
       entree.diese2int("p,#,#", p, m);
-      listecoups.ajoute(entree.texte());
+      coups.push_back(entree.texte());
     } else if (*c != 'G') {
       bon = false;
     }
@@ -92,10 +95,12 @@ void grille::litjeu(const char* t) {
     if (!cell.donnee) cell.valeur = v;
     cell.marques = static_cast<uint16_t>(m);
   }
-  if (bon) return;
+  if (bon) {
+    for (auto c = coups.rbegin(); c != coups.rend(); ++c) listecoups.ajoutetete(c->c_str());
+    return;
+  }
   effacejeu();
   effacemarques();
-  listecoups.vide();
 }
 
 void grille::rejouecoups() {
