@@ -58,6 +58,9 @@ constexpr void inverse(char* t, std::size_t de, std::size_t a) {
 
 }  // namespace codage
 
+// A plain literal of n bytes with its final zero fits the reader.
+constexpr bool textecodable(std::size_t n) { return n >= 1 && n - 1 <= static_cast<std::size_t>(LONGMAXDECODE); }
+
 template <std::size_t N>
 struct textecode {
   char octets[N];
@@ -67,8 +70,7 @@ struct textecode {
 // in reverse order.
 template <std::size_t N>
 constexpr textecode<N> codetexte(const char (&clair)[N]) {
-  static_assert(N - 1 <= static_cast<std::size_t>(LONGMAXDECODE),
-                "coded text longer than the reader's limit");
+  static_assert(textecodable(N), "coded text longer than the reader's limit");
   constexpr std::size_t n = N - 1;
   textecode<N> r{};
   // The odd places hold the first half of the reordered text.

@@ -14,6 +14,8 @@ namespace {
 // The encoder runs at compile time.
 static_assert(codetexte("").octets[0] == 0);
 static_assert(codetexte("A").octets[0] == 'H');
+// The build refuses a literal beyond the reader's 151 chars.
+static_assert(textecodable(LONGMAXDECODE + 1) && !textecodable(LONGMAXDECODE + 2));
 
 std::string etape(void (*f)(char*), const char* t) {
   char buf[200];
