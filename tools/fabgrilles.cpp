@@ -6,7 +6,8 @@
 // threshold and at every lower one.
 //
 //   fabgrilles [file]    writes the file (stdout without one) and prints,
-//                        for each grid, its figures and its picture.
+//                        for each grid, its figures and a picture of its
+//                        clues at the effective threshold.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -14,6 +15,7 @@
 #include "board/grille.h"
 #include "tools/grilles/adaptateur.h"
 #include "tools/grilles/evaluation.h"
+#include "tools/grilles/formes.h"
 #include "tools/grilles/generateur.h"
 #include "tools/grilles/modeles.h"
 #include "tools/grilles/symetrie.h"
@@ -38,7 +40,7 @@ std::string lignetexte(const char* t) { return std::string("LIGNE(\"") + t + "\"
 // Reloads the lines as the game does and checks them; the grading at the
 // effective threshold, with grade -1 when some threshold lacks a single
 // solution or the solution breaks the play rule.
-evaluation verifie(const modele& m, liste& lignes, std::string& compte) {
+evaluation verifie(const modele& m, liste& lignes, std::string& compte, std::string& image) {
   evaluation faux;
   faux.degre = -1;
   liste jetons;
@@ -55,7 +57,9 @@ evaluation verifie(const modele& m, liste& lignes, std::string& compte) {
     compte += (s == 75 ? "" : " ") + std::to_string(nb) + (s == g.seuil ? "*" : "");
     if (s <= g.seuil && comptesolutions(p, j, 2) != 1) return faux;
   }
-  return evalue(p, indicesdegrille(g));
+  jeu indices = indicesdegrille(g);
+  image = dessin(g, &indices);
+  return evalue(p, indices);
 }
 
 bool fabriqueune(const modele& m, std::string& sortie) {
@@ -72,8 +76,8 @@ bool fabriqueune(const modele& m, std::string& sortie) {
   double duree = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
   liste lignes;
   lignesdegrille(g, f.solution, f.notes, m.lignes, lignes);
-  std::string compte;
-  evaluation e = verifie(m, lignes, compte);
+  std::string compte, image;
+  evaluation e = verifie(m, lignes, compte, image);
   if (e.degre < 0) {
     std::fprintf(stderr, "%s: the lines read back fail their check\n", m.nom);
     return false;
@@ -89,6 +93,7 @@ bool fabriqueune(const modele& m, std::string& sortie) {
                "clues 75..100: %s; grade %d (deductions %d/%d/%d/%d); longest line %d; seeds %d, %.2f s\n",
                m.nom, m.dessine, m.niveau, g.niveaueff, static_cast<unsigned>(g.bonus), g.seuil, g.nbcases,
                g.nbhexas, compte.c_str(), e.degre, e.nb[1], e.nb[2], e.nb[3], e.nb[4], longest, f.tentatives, duree);
+  std::fprintf(stderr, "%s\n", image.c_str());
   return true;
 }
 

@@ -60,18 +60,26 @@ bool charge(const char* nom, grille& g, chargement& c) {
   return true;
 }
 
-TEST(GrillesInternes, NomsNiveauxEtLignesDeLaTable) {
-  int16_t total = 0;
+// Loads every grid of the table in turn and hands it to f.
+template <typename F>
+void pourchaquegrille(F f) {
   for (const attendu& a : table) {
     SCOPED_TRACE(a.nom);
     grille g;
     chargement c;
     ASSERT_TRUE(charge(a.nom, g, c));
+    f(a, g, c);
+  }
+}
+
+TEST(GrillesInternes, NomsNiveauxEtLignesDeLaTable) {
+  int16_t total = 0;
+  pourchaquegrille([&](const attendu& a, grille&, const chargement& c) {
     EXPECT_EQ(c.niveau, a.niveau);
     EXPECT_EQ(c.lignes, a.lignes);
     EXPECT_LE(c.pluslongue, limitelecteur);
     total = static_cast<int16_t>(total + c.lignes);
-  }
+  });
   EXPECT_EQ(total, 105);
 }
 
@@ -95,11 +103,7 @@ TEST(GrillesInternes, ListeDesNomsDesBoutons) {
 }
 
 TEST(GrillesInternes, SolutionsEtNotesDeToutesLesCellules) {
-  for (const attendu& a : table) {
-    SCOPED_TRACE(a.nom);
-    grille g;
-    chargement c;
-    ASSERT_TRUE(charge(a.nom, g, c));
+  pourchaquegrille([](const attendu&, grille& g, const chargement&) {
     plateau p = plateaudegrille(g);
     jeu sol = solutiondegrille(g);
     auto notes = notesdegrille(g);
@@ -116,15 +120,11 @@ TEST(GrillesInternes, SolutionsEtNotesDeToutesLesCellules) {
         EXPECT_FALSE(g.estdonnee(n)) << n;
       }
     }
-  }
+  });
 }
 
 TEST(GrillesInternes, UneSeuleSolutionAuSeuilEffectifEtEnDessous) {
-  for (const attendu& a : table) {
-    SCOPED_TRACE(a.nom);
-    grille g;
-    chargement c;
-    ASSERT_TRUE(charge(a.nom, g, c));
+  pourchaquegrille([](const attendu&, grille& g, const chargement&) {
     plateau p = plateaudegrille(g);
     // The threshold in force is the board model's own: level plus bonus.
     EXPECT_EQ(g.seuil, grille::seuilniveau(g.niveaueff));
@@ -134,22 +134,19 @@ TEST(GrillesInternes, UneSeuleSolutionAuSeuilEffectifEtEnDessous) {
     for (int16_t s = 75; s <= g.seuil; s = static_cast<int16_t>(s + 5)) {
       EXPECT_EQ(comptesolutions(p, indicesauseuil(g, s), 2), 1) << s;
     }
-  }
+  });
 }
 
 TEST(GrillesInternes, LeDegreMonteAvecLeNiveau) {
   std::map<int16_t, int16_t> pire;  // hardest grade at each level
   std::map<int16_t, int16_t> moindre;
-  for (const attendu& a : table) {
-    grille g;
-    chargement c;
-    ASSERT_TRUE(charge(a.nom, g, c));
+  pourchaquegrille([&](const attendu& a, grille& g, const chargement&) {
     evaluation e = evalue(plateaudegrille(g), indicesdegrille(g));
-    EXPECT_EQ(e.solutions, 1) << a.nom;
-    EXPECT_GE(e.degre, DEG_SEUL) << a.nom;
+    EXPECT_EQ(e.solutions, 1);
+    EXPECT_GE(e.degre, DEG_SEUL);
     pire[a.niveau] = std::max(pire[a.niveau], e.degre);
     moindre[a.niveau] = moindre.count(a.niveau) ? std::min(moindre[a.niveau], e.degre) : e.degre;
-  }
+  });
   int16_t avant = DEG_AUCUN;
   for (const auto& [niveau, degre] : moindre) {
     EXPECT_GE(degre, avant) << niveau;
@@ -159,11 +156,7 @@ TEST(GrillesInternes, LeDegreMonteAvecLeNiveau) {
 }
 
 TEST(GrillesInternes, FormesSaines) {
-  for (const attendu& a : table) {
-    SCOPED_TRACE(a.nom);
-    grille g;
-    chargement c;
-    ASSERT_TRUE(charge(a.nom, g, c));
+  pourchaquegrille([](const attendu&, grille& g, const chargement&) {
     // No full hexa on the origin, whose name a look-up never finds.
     EXPECT_LT(nbtrianglesdans("", g.listecases), 6);
     plateau p = plateaudegrille(g);
@@ -178,7 +171,7 @@ TEST(GrillesInternes, FormesSaines) {
     EXPECT_TRUE(hexasconnexes(g.listehexa));
     EXPECT_GE(g.nbcases, 40);
     EXPECT_LE(g.nbcases, 170);
-  }
+  });
 }
 
 }  // namespace
