@@ -61,13 +61,6 @@ forme unionde(const forme& a, const forme& b) {
   return f;
 }
 
-forme sauf(const forme& a, const forme& b) {
-  forme f;
-  for (const noeud& n : a)
-    if (!b.count(n)) f.insert(n);
-  return f;
-}
-
 forme deplace(const forme& f, noeud vecteur) {
   forme g;
   for (const noeud& n : f) g.insert(plus(n, vecteur));

@@ -23,7 +23,6 @@ forme bras(int k, int longueur, int epaisseur, noeud depart = {});
 // Six triangles set on the sides of a hexagon of radius r: a six-pointed star.
 forme etoile(int r);
 forme unionde(const forme& a, const forme& b);
-forme sauf(const forme& a, const forme& b);
 forme deplace(const forme& f, noeud vecteur);
 
 // Checks that later code relies on, made on the shape's grid; an empty text

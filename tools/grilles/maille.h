@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <set>
-#include <vector>
 
 #include "lib/chaine.h"
 
