@@ -1,4 +1,5 @@
 // Numbers, the scratch area and its writers.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +22,9 @@ const int16_t taillezone = static_cast<int16_t>(sizeof zonetemp);
 // Reserves n bytes, writes the text cut to fit them, and validates it.
 char* ecrit(int16_t n, const char* t) {
   char* place = reservetemp(n);
-  std::snprintf(place, static_cast<size_t>(n), "%s", t);
+  size_t l = std::min(std::strlen(t), static_cast<size_t>(n) - 1);
+  std::memcpy(place, t, l);
+  place[l] = '\0';
   return validetemp(place);
 }
 
