@@ -38,12 +38,14 @@ void grille::creatabcases() {
 }
 
 void grille::libtabcases() {
+  // The stack is sized by the cell count: it goes with the cell table, also
+  // when it was made before the table, so a later grid never reuses it.
+  libpile();
   if (!tabcases) return;
   delete[] tabcases;
   tabcases = nullptr;
   valide(OK_TABCASES, 0);
   for (int16_t o : {12, 17, 19}) valide(o, 0);
-  libpile();
   valide(OK_POS, 0);
   valide(OK_SOLAPPLIQUEES, 0);
   seuilapplique = 0;

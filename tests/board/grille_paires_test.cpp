@@ -135,4 +135,25 @@ TEST_F(Paires, PileDesCases) {
   g.libpile();
 }
 
+// A stack made before the cell table is sized for the old cell count: a new
+// grid must not keep it (the most constrained cell would write past it).
+TEST_F(Paires, LaPileSuitLaTableDesCases) {
+  grille g;
+  construit(g, {"XB"});
+  g.ftpile();
+  construit(g, rangee(5));
+  EXPECT_EQ(g.pilecases, nullptr);
+  EXPECT_EQ(g.octetsvalid[OK_PILE], 0);
+  g.fttabcases();
+  g.ftpile();
+  EXPECT_EQ(g.tabpile.nombre, g.nbcases);
+  g.calccandidats();
+  const int16_t c = g.casemoinscand();
+  EXPECT_TRUE(c >= 1 && c <= g.nbcases) << c;
+  // One left in the grid at its end is freed with it.
+  grille h;
+  construit(h, {"XB"});
+  h.ftpile();
+}
+
 }  // namespace
