@@ -197,8 +197,7 @@ void grille::invpos() {
 }
 
 void grille::invsolcases() {
-  if (!tabcases) return;
-  for (int16_t n = 1; n <= nbcases; ++n) {
+  for (int16_t n = 1; tabcases && n <= nbcases; ++n) {
     tabcases[n].val = tabcases[n].niv = 0;
     tabcases[n].donnee = 0;
   }
@@ -247,9 +246,11 @@ void grille::ftniveau() {
 }
 
 void grille::casesversol() {
+  // Without cells there is nothing to read: the solutions already held stay.
+  if (!tabcases) return;
   invsol();
   pourchaquenumero(listecases, [&](int16_t n, const char* t) {
-    if (!tabcases || n > nbcases) return;
+    if (n > nbcases) return;
     const casegri& c = tabcases[n];
     // Cells known only by the digit they hold keep it as their solution.
     const int16_t chiffre = c.val > 0 ? c.val : c.valeur;

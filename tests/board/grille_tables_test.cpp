@@ -173,4 +173,16 @@ TEST_F(Tables, SolutionsDepuisLesCases) {
   EXPECT_EQ(g.octetsvalid[OK_SOLAPPLIQUEES], 1);
 }
 
+// Before the cell table exists there are no cells to read: the definition's
+// solutions stay, and the table made next still receives them.
+TEST_F(Tables, SolutionsDepuisLesCasesSansTable) {
+  grille g;
+  construit(g, {"XB", "BWRJ%100"});
+  g.casesversol();
+  EXPECT_EQ(elements(g.listesol), std::vector<std::string>{"B:AB=3,100"});
+  EXPECT_EQ(g.octetsvalid[OK_SOLAPPLIQUEES], 0);
+  g.ftsolcases();
+  EXPECT_EQ(g.valeur(g.indicecase("B:AB")), 3);
+}
+
 }  // namespace
