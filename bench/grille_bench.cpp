@@ -18,18 +18,7 @@ namespace {
 void jetonsinternes(liste& jetons, const char* nom) {
   lignesgri.vide();
   trouvegriint(nom);
-  chaine reste, champ, etiquette;
-  for (maillon* m = lignesgri.tete; m; m = m->suivant) {
-    etiquette.vide();
-    reste.affecte(m->texte);
-    while (reste.nonvide()) {
-      champ.champ(reste.contenu);
-      if (debutpar(champ.texte(), "%"))
-        etiquette.affecte(egali(champ.texte(), "%0") ? "" : champ.texte());
-      else if (!debutpar(champ.texte(), "#"))
-        jetons.ajoute2(champ.texte(), etiquette.texte());
-    }
-  }
+  jetonsdelignes(lignesgri, jetons);
   lignesgri.vide();
 }
 

@@ -63,3 +63,18 @@ uint8_t trouvegriint(const char* nom) {
 }
 
 void setlistegriint() { listegriint.affecte(decodetexte(nomscodes())); }
+
+void jetonsdelignes(const liste& lignes, liste& jetons) {
+  chaine reste, champ, etiquette;
+  for (const maillon* m = lignes.tete; m; m = m->suivant) {
+    etiquette.vide();
+    reste.affecte(m->texte);
+    while (reste.nonvide()) {
+      champ.champ(reste.contenu);
+      if (debutpar(champ.texte(), "%"))
+        etiquette.affecte(egali(champ.texte(), "%0") ? "" : champ.texte());
+      else if (!debutpar(champ.texte(), "#"))
+        jetons.ajoute2(champ.texte(), etiquette.texte());
+    }
+  }
+}

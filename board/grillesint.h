@@ -24,4 +24,10 @@ extern chaine listegriint;
 uint8_t trouvegriint(const char* nom);
 void setlistegriint();
 
+// Cuts definition lines into tokens as the loader of built-in grids does:
+// the comma fields of each line, trimmed; a field beginning with "%" is the
+// tag appended to the tokens after it in the line ("%0" none), a field
+// beginning with "#" is dropped. The tokens are appended to jetons.
+void jetonsdelignes(const liste& lignes, liste& jetons);
+
 #endif

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "board/grille.h"
+#include "board/grillesint.h"
 #include "tools/grilles/adaptateur.h"
 #include "tools/grilles/evaluation.h"
 #include "tools/grilles/formes.h"

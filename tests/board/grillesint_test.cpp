@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "board/grille.h"
 #include "lib/compare.h"
@@ -42,29 +44,12 @@ std::string nomsclairs() {
 #undef NOMSGRILLES
 }
 
-// Cut as the loader of built-in grids does: comma fields, "%" tags that
-// follow the tokens of their line, "#" comments dropped.
-void jetonsdes(liste& jetons, const liste& lignes) {
-  chaine reste, champ, etiquette;
-  for (maillon* m = lignes.tete; m; m = m->suivant) {
-    etiquette.vide();
-    reste.affecte(m->texte);
-    while (reste.nonvide()) {
-      champ.champ(reste.contenu);
-      if (debutpar(champ.texte(), "%"))
-        etiquette.affecte(egali(champ.texte(), "%0") ? "" : champ.texte());
-      else if (!debutpar(champ.texte(), "#"))
-        jetons.ajoute2(champ.texte(), etiquette.texte());
-    }
-  }
-}
-
 void charge(grille& g, const char* nom) {
   lignesgri.vide();
   niveaugri = 0;
   ASSERT_EQ(trouvegriint(nom), 1) << nom;
   liste jetons;
-  jetonsdes(jetons, lignesgri);
+  jetonsdelignes(lignesgri, jetons);
   lignesgri.vide();
   g.setfromgrivecdef(jetons);
   g.setniveau(niveaugri);
@@ -185,6 +170,21 @@ TEST_F(Grillesint, GrillesValides) {
     g.cadre(r);
     EXPECT_TRUE(r.gauche < 0 && r.droite > 0 && r.bas < 0 && r.haut > 0) << s.nom;
   }
+}
+
+// Tags follow the later tokens of their line only; "%0" ends them; a field
+// beginning with "#" is dropped wherever it stands; an empty field is kept
+// as an empty token, which the grid builder ignores.
+TEST(Jetonsdelignes, EtiquettesEtCommentaires) {
+  liste lignes, jetons;
+  lignes.ajoute("XA, %x ,XB6 , #note, XC,%0,XD");
+  lignes.ajoute("XE, # tout, %y");
+  lignes.ajoute("  ,XF,");
+  jetonsdelignes(lignes, jetons);
+  std::vector<std::string> lu;
+  for (maillon* m = jetons.tete; m; m = m->suivant) lu.push_back(m->texte);
+  const std::vector<std::string> attendu{"XA", "XB6%x", "XC%x", "XD", "XE", "", "XF"};
+  EXPECT_EQ(lu, attendu);
 }
 
 }  // namespace

@@ -6,22 +6,6 @@
 #include "lib/compare.h"
 #include "lib/nombres.h"
 
-void jetonsdelignes(liste& lignes, liste& jetons) {
-  chaine reste, champ, etiquette;
-  for (maillon* m = lignes.tete; m; m = m->suivant) {
-    etiquette.vide();
-    reste.affecte(m->texte);
-    while (reste.nonvide()) {
-      champ.champ(reste.contenu);
-      if (debutpar(champ.texte(), "%")) {
-        etiquette.affecte(egali(champ.texte(), "%0") ? "" : champ.texte());
-      } else if (!debutpar(champ.texte(), "#")) {
-        jetons.ajoute2(champ.texte(), etiquette.texte());
-      }
-    }
-  }
-}
-
 void grilledeforme(const forme& centres, grille& g) {
   initoutils();
   liste jetons;

@@ -11,12 +11,6 @@
 #include "tools/grilles/maille.h"
 #include "tools/grilles/plateau.h"
 
-// Cuts definition lines into tokens as the loader of built-in grids does:
-// the comma fields of each line, trimmed; a field beginning with "%" is the
-// tag appended to the tokens after it in the line ("%0" none), a field
-// beginning with "#" is dropped. The tokens are appended to jetons.
-void jetonsdelignes(liste& lignes, liste& jetons);
-
 // Builds the grid of a shape from one hexa token per centre: the board
 // model then completes its cells and full hexas.
 void grilledeforme(const forme& centres, grille& g);
