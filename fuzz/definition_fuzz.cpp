@@ -18,9 +18,9 @@
 
 #include "board/elemdef.h"
 #include "board/grille.h"
+#include "board/grillesint.h"
 #include "board/noms.h"
 #include "board/topo.h"
-#include "fuzz/chargement.h"
 #include "lib/chaine.h"
 #include "lib/compare.h"
 #include "lib/liste.h"
@@ -111,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   liste texte, jetons;
   lignesde(texte, lignes.c_str());
-  coupelignes(jetons, texte, jetonsmaxi);
+  jetonsdelignes(texte, jetons);
+  for (int32_t n = jetons.nombre(); n > jetonsmaxi; --n) jetons.supprimedernier();
   for (const maillon* m = jetons.tete; m; m = m->suivant) verifiejeton(m->texte);
 
   grille g;

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "board/grille.h"
+#include "board/grillesint.h"
 #include "board/topo.h"
-#include "fuzz/chargement.h"
 #include "lib/chaine.h"
 
 namespace {
@@ -48,6 +48,26 @@ etat etatde(const grille& g) {
     e.donnees.push_back(g.tabcases[n].donnee);
   }
   return e;
+}
+
+// As the game loads a built-in grid: at its level, with its cell and
+// neighbour tables and its candidates, refreshed as before its first
+// drawing, so that its clues are in place.
+bool prepareinterne(grille& g, const char* nom) {
+  lignesgri.vide();
+  niveaugri = 0;
+  if (!trouvegriint(nom)) return false;
+  liste jetons;
+  jetonsdelignes(lignesgri, jetons);
+  lignesgri.vide();
+  g.setnom(nom);
+  g.setfromgrivecdef(jetons);
+  if (niveaugri > 0) g.setniveau(niveaugri);
+  g.fttabcases();
+  g.ftbco();
+  g.calccandidats();
+  g.ftdessin();
+  return true;
 }
 
 struct interne {
