@@ -11,15 +11,10 @@
 #include <cstring>
 #include <string>
 
+#include "fuzz/fuzz_aide.h"
 #include "lib/decodetexte.h"
 
 namespace {
-
-void verifie(bool vrai, const char* quoi) {
-  if (vrai) return;
-  std::fprintf(stderr, "%s\n", quoi);
-  std::abort();
-}
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 
+#include "fuzz/fuzz_aide.h"
 #include "board/elemdef.h"
 #include "board/grille.h"
 #include "board/grillesint.h"
@@ -26,12 +27,6 @@
 #include "lib/liste.h"
 
 namespace {
-
-void verifie(bool vrai, const char* quoi, const char* texte) {
-  if (vrai) return;
-  std::fprintf(stderr, "%s: '%s'\n", quoi, texte);
-  std::abort();
-}
 
 bool memenoeud(elemdef& a, elemdef& b) {
   a.normalise();

@@ -20,36 +20,13 @@
 #include <filesystem>
 #include <string>
 
+#include "fuzz/fuzz_aide.h"
 #include "lib/chaine.h"
 #include "lib/initlib.h"
 #include "lib/nomexe.h"
 #include "lib/plateforme.h"
 
 namespace {
-
-void verifie(bool vrai, const char* quoi) {
-  if (vrai) return;
-  std::fprintf(stderr, "%s\n", quoi);
-  std::abort();
-}
-
-struct dossier {
-  std::string racine;
-  dossier() {
-    char memoire[] = "/dev/shm/kuto-fuzz-XXXXXX";
-    char disque[] = "/tmp/kuto-fuzz-XXXXXX";
-    const char* d = mkdtemp(memoire);
-    if (!d) d = mkdtemp(disque);
-    verifie(d != nullptr, "no scratch folder");
-    racine = d;
-  }
-  ~dossier() { std::filesystem::remove_all(racine); }
-};
-
-dossier& scratch() {
-  static dossier d;
-  return d;
-}
 
 std::string module, ligne;
 bool sansmodule, sansligne;
@@ -59,7 +36,7 @@ char* litligne() { return sansligne ? nullptr : copiech(ligne.c_str()); }
 
 bool dossiervide() {
   std::error_code err;
-  return std::filesystem::is_empty(scratch().racine, err) && !err;
+  return std::filesystem::is_empty(dossierscratch(), err) && !err;
 }
 
 }  // namespace
@@ -74,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The name stays a name in the scratch folder.
   for (char& c : nom)
     if (c == '/' || c == '\\') c = '_';
-  module = scratch().racine + "/" + nom;
+  module = dossierscratch() + "/" + nom;
   ligne = args;
   if (drapeaux & 1) ligne = ((drapeaux & 2) ? "\"" + module + "\" " : module + " ") + args;
   sansmodule = drapeaux & 4;

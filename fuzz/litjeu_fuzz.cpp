@@ -16,18 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_aide.h"
 #include "board/grille.h"
 #include "board/grillesint.h"
 #include "board/topo.h"
 #include "lib/chaine.h"
 
 namespace {
-
-void verifie(bool vrai, const char* quoi, const char* texte) {
-  if (vrai) return;
-  std::fprintf(stderr, "%s: '%s'\n", quoi, texte);
-  std::abort();
-}
 
 const char* const noms[] = {"2029-5", "2306-3", "2214-10", "2108-7", "2404-2",
                             "1251-1", "1251-2", "1251-3", "1222-65", "1239-1"};

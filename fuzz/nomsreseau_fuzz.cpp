@@ -13,17 +13,12 @@
 #include <cstring>
 #include <string>
 
+#include "fuzz/fuzz_aide.h"
 #include "board/geohexa.h"
 #include "board/noms.h"
 #include "lib/chaine.h"
 
 namespace {
-
-void verifie(bool vrai, const char* quoi, const char* nom) {
-  if (vrai) return;
-  std::fprintf(stderr, "%s: '%s'\n", quoi, nom);
-  std::abort();
-}
 
 int16_t compte(const vechexa& v, int k) { return static_cast<int16_t>(v.nb[k]); }
 

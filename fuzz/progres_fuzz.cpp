@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "fuzz/fuzz_aide.h"
 #include "lib/chaine.h"
 #include "lib/compare.h"
 #include "lib/fichiers.h"
@@ -25,37 +26,14 @@
 
 namespace {
 
-void verifie(bool vrai, const char* quoi) {
-  if (vrai) return;
-  std::fprintf(stderr, "%s\n", quoi);
-  std::abort();
+// The file the game would read, and where its list is saved again.
+const std::string& fichierscratch() {
+  static const std::string f = dossierscratch() + "/progres.txt";
+  return f;
 }
-
-// One scratch folder per process, so that parallel runs never meet; in
-// memory when the system has a memory file system, since every save
-// flushes to the disk.
-struct dossier {
-  std::string racine, fichier, copie;
-  dossier() {
-    char memoire[] = "/dev/shm/kuto-fuzz-XXXXXX";
-    char disque[] = "/tmp/kuto-fuzz-XXXXXX";
-    const char* d = mkdtemp(memoire);
-    if (!d) d = mkdtemp(disque);
-    verifie(d != nullptr, "no scratch folder");
-    racine = d;
-    fichier = racine + "/progres.txt";
-    copie = racine + "/copie.txt";
-  }
-  ~dossier() {
-    std::remove(fichier.c_str());
-    std::remove(copie.c_str());
-    std::remove(racine.c_str());
-  }
-};
-
-dossier& scratch() {
-  static dossier d;
-  return d;
+const std::string& copiescratch() {
+  static const std::string f = dossierscratch() + "/copie.txt";
+  return f;
 }
 
 void ecrisfichier(const std::string& chemin, const uint8_t* data, size_t size) {
@@ -146,16 +124,16 @@ void litprefs(const std::string& chemin) {
   for (int32_t n = 1; n <= 3; ++n) prefs.paire(n, cle, valeur);
 
   // Saved and loaded again, the list holds exactly what it held.
-  verifie(prefs.sauve(scratch().copie.c_str()), "the list could not be saved");
+  verifie(prefs.sauve(copiescratch().c_str()), "the list could not be saved");
   listecle relue;
-  relue.charge(scratch().copie.c_str());
+  relue.charge(copiescratch().c_str());
   memeliste(prefs, relue, "the list read back differs");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string& chemin = scratch().fichier;
+  const std::string& chemin = fichierscratch();
   ecrisfichier(chemin, data, size);
   litlignes(chemin, size);
   litprefs(chemin);
