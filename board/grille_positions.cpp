@@ -29,6 +29,15 @@ class plusproche {
   int16_t meilleur = 0;
 };
 
+// Offers the first n named points of a list, numbered from 1.
+void visitenoms(plusproche& p, grille& g, const liste& noms, int16_t n) {
+  int16_t k = 0, x, y;
+  for (const maillon* m = noms.tete; m && k < n; m = m->suivant) {
+    g.posnom(m->texte, x, y);
+    p.visite(++k, x, y);
+  }
+}
+
 }  // namespace
 
 void grille::posnom(const char* t, int16_t& x, int16_t& y) {
@@ -69,11 +78,7 @@ int16_t grille::caseproche(int16_t x, int16_t y) const {
 
 int16_t grille::hexaproche(int16_t x, int16_t y) {
   plusproche p(x, y);
-  int16_t k = 0, hx, hy;
-  for (maillon* m = listehexa.tete; m && k < nbhexas; m = m->suivant) {
-    posnom(m->texte, hx, hy);
-    p.visite(++k, hx, hy);
-  }
+  visitenoms(p, *this, listehexa, nbhexas);
   return p.resultat(taille / 6);
 }
 
@@ -81,11 +86,7 @@ int16_t grille::hexaprochetout(int16_t x, int16_t y) {
   const int16_t plein = hexaproche(x, y);
   if (plein) return plein;
   plusproche p(x, y);
-  int16_t k = 0, hx, hy;
-  for (maillon* m = listehexap.tete; m && k < nbhexasp; m = m->suivant) {
-    posnom(m->texte, hx, hy);
-    p.visite(++k, hx, hy);
-  }
+  visitenoms(p, *this, listehexap, nbhexasp);
   const int16_t partiel = p.resultat(taille / 4);
   return partiel ? static_cast<int16_t>(nbhexas + partiel) : int16_t{0};
 }
@@ -93,11 +94,7 @@ int16_t grille::hexaprochetout(int16_t x, int16_t y) {
 int16_t grille::centreproche(int16_t x, int16_t y) {
   ftcentres();
   plusproche p(x, y);
-  int16_t k = 0, cx, cy;
-  for (maillon* m = listecentres.tete; m && k < nbcentres; m = m->suivant) {
-    posnom(m->texte, cx, cy);
-    p.visite(++k, cx, cy);
-  }
+  visitenoms(p, *this, listecentres, nbcentres);
   return p.resultat(taille / 6);
 }
 

@@ -25,16 +25,6 @@ tabcar& tabledecode() {
   return table;
 }
 
-void inverse(char* t, size_t de, size_t a) {
-  while (de + 1 < a) {
-    --a;
-    char c = t[de];
-    t[de] = t[a];
-    t[a] = c;
-    ++de;
-  }
-}
-
 unsigned char octet(char c) { return static_cast<unsigned char>(c); }
 char car(int v) { return static_cast<char>(static_cast<unsigned char>(v)); }
 
@@ -68,8 +58,8 @@ void decodeetape1(char* t) { tabledecode().traduit(t); }
 void decodeetape2(char* t) {
   size_t n = lg(t);
   if (n < 3) return;
-  inverse(t, 0, n / 2);
-  inverse(t, n / 2, n);
+  codage::inverse(t, 0, n / 2);
+  codage::inverse(t, n / 2, n);
 }
 
 void decodeetape3(char* t) {
