@@ -42,10 +42,8 @@ void jetonssynthese(liste& jetons, int n) {
 }
 
 void jetons(liste& l, int n) {
-  if (n == 0)
-    jetonsinternes(l, "2404-2");
-  else
-    jetonssynthese(l, n);
+  if (n == 0) jetonsinternes(l, "2404-2");
+  else jetonssynthese(l, n);
 }
 
 // What the loader and the first drawing ask for.

@@ -35,9 +35,7 @@ int16_t chiffrelettre(unsigned char c, char& donne) {
 
 }  // namespace
 
-bool estchiffrehexa(char c) {
-  return estchiffre(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
+bool estchiffrehexa(char c) { return estchiffre(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
 elemdef::elemdef() { vide(); }
 

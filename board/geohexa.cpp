@@ -72,13 +72,9 @@ int16_t geohexa::settaillerot(int16_t taille, int16_t degres) {
   return cote;
 }
 
-int16_t geohexa::xabc(int16_t a, int16_t b, int16_t c) const {
-  return i16(a * pasx(0) + b * pasx(1) + c * pasx(2));
-}
+int16_t geohexa::xabc(int16_t a, int16_t b, int16_t c) const { return i16(a * pasx(0) + b * pasx(1) + c * pasx(2)); }
 
-int16_t geohexa::yabc(int16_t a, int16_t b, int16_t c) const {
-  return i16(a * pasy(0) + b * pasy(1) + c * pasy(2));
-}
+int16_t geohexa::yabc(int16_t a, int16_t b, int16_t c) const { return i16(a * pasy(0) + b * pasy(1) + c * pasy(2)); }
 
 int16_t geohexa::xab(int16_t a, int16_t b) const { return i16(a * pasx(0) + b * pasx(1)); }
 

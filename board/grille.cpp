@@ -324,10 +324,8 @@ int16_t grille::ymaxcase() const {
 void grille::textecase(chaine& t, int16_t drapeau, int16_t n, const char* milieu) const {
   const casegri* c = cellule(n);
   t.affecte3("L", txtint(c ? c->ligne : 0), milieu);
-  if (drapeau)
-    t.ajoute2("C", txtint(c ? c->colonne : 0));
-  else
-    t.ajoute2("-P", txtint(c ? c->rang : 0));
+  if (drapeau) t.ajoute2("C", txtint(c ? c->colonne : 0));
+  else t.ajoute2("-P", txtint(c ? c->rang : 0));
 }
 
 int16_t grille::textevaleurs(chaine& t) const {

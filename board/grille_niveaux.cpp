@@ -13,12 +13,9 @@ const struct {
   const char* francais;
   const char* anglais;
 } niveaux[] = {
-    {1, 75, "1-très facile", "1-very easy"},
-    {2, 80, "2-facile", "2-easy"},
-    {3, 85, "3-moyen", "3-middle"},
-    {4, 90, "4-moyen haut", "4-high middle"},
-    {5, 95, "5-difficile", "5-difficult"},
-    {6, 100, "6-très difficile", "6-very difficult"},
+    {1, 75, "1-très facile", "1-very easy"}, {2, 80, "2-facile", "2-easy"},
+    {3, 85, "3-moyen", "3-middle"},          {4, 90, "4-moyen haut", "4-high middle"},
+    {5, 95, "5-difficile", "5-difficult"},   {6, 100, "6-très difficile", "6-very difficult"},
     {7, 120, "7-diabolique", "7-diabolic"},
 };
 
@@ -116,17 +113,12 @@ void grille::appliqueseuil() {
 
 int16_t grille::texteniveau(chaine& t, int16_t genre, int16_t noms) {
   int16_t niv = niveauseuil(seuil);
-  if (genre == 10 || genre == 11)
-    niv = niveauaff;
-  else if ((genre == 13 || genre == 14) && niv != 7)
-    niv = static_cast<int16_t>(niv - bonus);
-  else if (genre == 15)
-    niv = niveau;
+  if (genre == 10 || genre == 11) niv = niveauaff;
+  else if ((genre == 13 || genre == 14) && niv != 7) niv = static_cast<int16_t>(niv - bonus);
+  else if (genre == 15) niv = niveau;
   chaine numero, francais, anglais;
   nomsniveau(numero, francais, anglais, niv);
-  if (!noms)
-    t.affectechaine(numero);
-  else
-    t.affectechaine(genre == 10 || genre == 13 ? anglais : francais);
+  if (!noms) t.affectechaine(numero);
+  else t.affectechaine(genre == 10 || genre == 13 ? anglais : francais);
   return niv;
 }

@@ -158,10 +158,8 @@ void grille::calccouples() {
   tabshort th, tn;
   for (maillon* m = listecouples.tete; m; m = m->suivant) {
     reste.affecte(m->texte);
-    if (mangeprefixe(reste.contenu, "cc:"))
-      pleinplein = true;
-    else if (mangeprefixe(reste.contenu, "cp:"))
-      pleinplein = false;
+    if (mangeprefixe(reste.contenu, "cc:")) pleinplein = true;
+    else if (mangeprefixe(reste.contenu, "cp:")) pleinplein = false;
     h.champ(reste.contenu);
     n.champ(reste.contenu);
     th.initzero(6, casesh);

@@ -28,24 +28,14 @@ void grille::ecritjeu(int16_t format, chaine& t) const {
     const char b = static_cast<char>('0' + bas), h = static_cast<char>('0' + haut);
     switch (format) {
       case 3:
-        if (v > 0)
-          s += static_cast<char>(64 + v);
-        else if (bas + haut <= 0)
-          s += 'G';
-        else
-          s += {b, h};
+        if (v > 0) s += static_cast<char>(64 + v);
+        else if (bas + haut <= 0) s += 'G';
+        else s += {b, h};
         break;
-      case 4:
-        s += {b, h};
-        break;
-      case 5:
-        s += std::to_string(v > 0 ? v : 0);
-        break;
-      case 6:
-        s += b + std::to_string(v > 0 ? v : 0) + h;
-        break;
-      default:
-        break;
+      case 4: s += {b, h}; break;
+      case 5: s += std::to_string(v > 0 ? v : 0); break;
+      case 6: s += b + std::to_string(v > 0 ? v : 0) + h; break;
+      default: break;
     }
   }
   t.affecte(s.c_str());

@@ -71,10 +71,8 @@ void jetonsdelignes(const liste& lignes, liste& jetons) {
     reste.affecte(m->texte);
     while (reste.nonvide()) {
       champ.champ(reste.contenu);
-      if (debutpar(champ.texte(), "%"))
-        etiquette.affecte(egali(champ.texte(), "%0") ? "" : champ.texte());
-      else if (!debutpar(champ.texte(), "#"))
-        jetons.ajoute2(champ.texte(), etiquette.texte());
+      if (debutpar(champ.texte(), "%")) etiquette.affecte(egali(champ.texte(), "%0") ? "" : champ.texte());
+      else if (!debutpar(champ.texte(), "#")) jetons.ajoute2(champ.texte(), etiquette.texte());
     }
   }
 }

@@ -109,9 +109,7 @@ int16_t quotfact(int16_t a, int16_t b) {
 
 int16_t nbpaires(int16_t n) { return n >= 2 && n <= 6 ? static_cast<int16_t>(n * (n - 1) / 2) : 0; }
 
-int16_t nbtriples(int16_t n) {
-  return n >= 3 && n <= 6 ? static_cast<int16_t>(n * (n - 1) * (n - 2) / 6) : 0;
-}
+int16_t nbtriples(int16_t n) { return n >= 3 && n <= 6 ? static_cast<int16_t>(n * (n - 1) * (n - 2) / 6) : 0; }
 
 int16_t chiffredebit(int16_t m) {
   for (int16_t d = 1; d <= 6; ++d)
@@ -131,10 +129,8 @@ int16_t separechiffres(int16_t dans[6], int16_t hors[6], int16_t m) {
   int16_t nd = 0, nh = 0;
   for (int i = 0; i < 6; ++i) dans[i] = hors[i] = 0;
   for (int16_t d = 1; d <= 6; ++d) {
-    if (bitn(d, m))
-      dans[nd++] = d;
-    else
-      hors[nh++] = d;
+    if (bitn(d, m)) dans[nd++] = d;
+    else hors[nh++] = d;
   }
   return nd;
 }
@@ -150,13 +146,9 @@ void textemasque(chaine& out, int16_t m) {
   out.ajoute(")");
 }
 
-int16_t chiffrespaire(char kind, int16_t out[6], int16_t i) {
-  return chiffresgroupe(kind, out, masquespaires[i], 2);
-}
+int16_t chiffrespaire(char kind, int16_t out[6], int16_t i) { return chiffresgroupe(kind, out, masquespaires[i], 2); }
 
-int16_t chiffrestriple(char kind, int16_t out[6], int16_t i) {
-  return chiffresgroupe(kind, out, masquestriples[i], 3);
-}
+int16_t chiffrestriple(char kind, int16_t out[6], int16_t i) { return chiffresgroupe(kind, out, masquestriples[i], 3); }
 
 int16_t zeroshorts(int16_t n, int16_t* a) {
   for (int16_t i = 0; i < n; ++i) a[i] = 0;

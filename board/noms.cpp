@@ -34,10 +34,8 @@ void nomnoeud(int16_t mode, chaine& out, const char* nom) {
   chaine suffixe;
   suffixe.affecte(p > 0 ? nom + p - 1 : "");
   vectemp.litchemin(nom);
-  if (mode == 'C')
-    vectemp.textecourt(out);
-  else
-    vectemp.textelong(out);
+  if (mode == 'C') vectemp.textecourt(out);
+  else vectemp.textelong(out);
   out.ajoute(suffixe.texte());
 }
 

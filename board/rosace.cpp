@@ -23,8 +23,7 @@ void etiquette(sommet& s, int k) {
 
 }  // namespace
 
-rosace::rosace()
-    : sommetsreseau(0), n(0), demin(0), rayon(20), marque(0), modereseau(0), angle(0), sommets(nullptr) {
+rosace::rosace() : sommetsreseau(0), n(0), demin(0), rayon(20), marque(0), modereseau(0), angle(0), sommets(nullptr) {
   raz();
   init(6, 20);
 }

@@ -1,9 +1,9 @@
 #include "board/noms.h"
 #include "board/topo.h"
 #include "board/topo_outils.h"
-#include "lib/nombres.h"
 #include "lib/compare.h"
 #include "lib/listecle.h"
+#include "lib/nombres.h"
 #include "lib/texteplace.h"
 
 char contexcour;
@@ -16,10 +16,8 @@ const char* const pairesdirections[6] = {"AB", "BC", "CD", "DE", "EF", "FA"};
 // Sorts a corner node into the full or the partial list by its cells.
 void classenoeud(liste& pleins, liste& partiels, liste& cases, const char* noeud) {
   const int16_t n = nbtrianglesdans(noeud, cases);
-  if (n == 6)
-    pleins.ajoutesiabsent(noeud);
-  else if (n >= 3 && n <= 5)
-    partiels.ajoutesiabsent(noeud);
+  if (n == 6) pleins.ajoutesiabsent(noeud);
+  else if (n >= 3 && n <= 5) partiels.ajoutesiabsent(noeud);
 }
 
 // Moves from the enclosed list to the outside list the triangle that goes

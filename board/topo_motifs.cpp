@@ -27,10 +27,8 @@ void tourne(chaine& out, const char* graine, int tours, canonfn canon, int nbcan
     reste.affecte(texte.texte());
     while (reste.nonvide()) {
       item.champ(reste.contenu);
-      if (nbcanon < 0 || rang++ < nbcanon)
-        canon(nom, item.texte());
-      else
-        nom.affecte(item.texte());
+      if (nbcanon < 0 || rang++ < nbcanon) canon(nom, item.texte());
+      else nom.affecte(item.texte());
       out.ajoute2(nom.texte(), ",");
     }
     tourne60(texte.contenu);

@@ -14,9 +14,7 @@
 #include "fuzz/fuzz_aide.h"
 #include "lib/decodetexte.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string code(reinterpret_cast<const char*>(data), size);

@@ -16,12 +16,12 @@
 #include <cstring>
 #include <string>
 
-#include "fuzz/fuzz_aide.h"
 #include "board/elemdef.h"
 #include "board/grille.h"
 #include "board/grillesint.h"
 #include "board/noms.h"
 #include "board/topo.h"
+#include "fuzz/fuzz_aide.h"
 #include "lib/chaine.h"
 #include "lib/compare.h"
 #include "lib/liste.h"
@@ -48,8 +48,7 @@ void verifiejeton(const char* jeton) {
   e.ecrit(ecrit);
   elemdef relu;
   relu.lit(ecrit.texte());
-  verifie(relu.triangle && relu.ab == e.ab && relu.marquex == e.marquex, "written token changed its shape",
-          jeton);
+  verifie(relu.triangle && relu.ab == e.ab && relu.marquex == e.marquex, "written token changed its shape", jeton);
   verifie(memenoeud(relu, e), "written token moved to another node", jeton);
   verifie(relu.chiffre == e.chiffre, "written token changed its digit", jeton);
   verifie(relu.note == (e.note >= 50 ? e.note : 0), "written token changed its rating", jeton);

@@ -12,10 +12,8 @@
 
 inline void verifie(bool vrai, const char* quoi, const char* texte = nullptr) {
   if (vrai) return;
-  if (texte)
-    std::fprintf(stderr, "%s: '%s'\n", quoi, texte);
-  else
-    std::fprintf(stderr, "%s\n", quoi);
+  if (texte) std::fprintf(stderr, "%s: '%s'\n", quoi, texte);
+  else std::fprintf(stderr, "%s\n", quoi);
   std::abort();
 }
 

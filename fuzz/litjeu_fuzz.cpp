@@ -16,16 +16,16 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/fuzz_aide.h"
 #include "board/grille.h"
 #include "board/grillesint.h"
 #include "board/topo.h"
+#include "fuzz/fuzz_aide.h"
 #include "lib/chaine.h"
 
 namespace {
 
-const char* const noms[] = {"2029-5", "2306-3", "2214-10", "2108-7", "2404-2",
-                            "1251-1", "1251-2", "1251-3", "1222-65", "1239-1"};
+const char* const noms[] = {"2029-5", "2306-3", "2214-10", "2108-7",  "2404-2",
+                            "1251-1", "1251-2", "1251-3",  "1222-65", "1239-1"};
 const int nbnoms = sizeof noms / sizeof noms[0];
 
 struct etat {

@@ -13,9 +13,9 @@
 #include <cstring>
 #include <string>
 
-#include "fuzz/fuzz_aide.h"
 #include "board/geohexa.h"
 #include "board/noms.h"
+#include "fuzz/fuzz_aide.h"
 #include "lib/chaine.h"
 
 namespace {
@@ -61,8 +61,8 @@ void verifienoeud(const char* nom) {
   }
   verifie(nonnuls <= 2, "more than two directions after normalising", nom);
   if (nonnuls == 2)
-    verifie(compte(v, premier + 1) > 0 || (premier == 0 && compte(v, 5) > 0),
-            "two directions that are not neighbours", nom);
+    verifie(compte(v, premier + 1) > 0 || (premier == 0 && compte(v, 5) > 0), "two directions that are not neighbours",
+            nom);
 
   noeud n{};
   for (int k = 0; k < 6; ++k) n.nb[k] = compte(v, k);
@@ -95,8 +95,7 @@ bool memescoins(noeud a[3], noeud b[3]) {
 }
 
 bool estchemin(const std::string& s) {
-  return s.find_first_not_of("ABCDEF123456789") == std::string::npos &&
-         (s.empty() || (s[0] >= 'A' && s[0] <= 'F'));
+  return s.find_first_not_of("ABCDEF123456789") == std::string::npos && (s.empty() || (s[0] >= 'A' && s[0] <= 'F'));
 }
 
 // A node path, ":" and two neighbouring directions: the canonical name must
@@ -109,8 +108,7 @@ void verifiecellule(const char* nom) {
   const std::string c = canon.texte();
   const size_t p = c.find(':');
   const bool forme = p != std::string::npos && c.size() == p + 3 &&
-                     (c.compare(p, 3, ":AB") == 0 || c.compare(p, 3, ":AF") == 0) &&
-                     estchemin(c.substr(0, p));
+                     (c.compare(p, 3, ":AB") == 0 || c.compare(p, 3, ":AF") == 0) && estchemin(c.substr(0, p));
   if (forme) verifie(deux.egale(canon.texte()), "canonical cell name not stable", nom);
 
   const std::string s = nom;
@@ -121,10 +119,8 @@ void verifiecellule(const char* nom) {
   if ((d1 + 1) % 6 != d2 && (d2 + 1) % 6 != d1) return;
   verifie(forme, "a cell's canonical name is no cell name", nom);
   const std::string noeudnom = s.substr(0, q), noeudcanon = c.substr(0, p);
-  noeud avant[3] = {coin(noeudnom, ""), coin(noeudnom, s.substr(q + 1, 1)),
-                    coin(noeudnom, s.substr(q + 2, 1))};
-  noeud apres[3] = {coin(noeudcanon, ""), coin(noeudcanon, "A"),
-                    coin(noeudcanon, c.substr(p + 2, 1))};
+  noeud avant[3] = {coin(noeudnom, ""), coin(noeudnom, s.substr(q + 1, 1)), coin(noeudnom, s.substr(q + 2, 1))};
+  noeud apres[3] = {coin(noeudcanon, ""), coin(noeudcanon, "A"), coin(noeudcanon, c.substr(p + 2, 1))};
   verifie(memescoins(avant, apres), "canonical cell name has other corners", nom);
 }
 
@@ -139,9 +135,9 @@ void verifiearete(const char* nom) {
   if (s[q + 1] < 'A' || s[q + 1] > 'F') return;
   const std::string c = canon.texte();
   const size_t p = c.find(':');
-  verifie(p != std::string::npos && c.size() == p + 2 && c[p + 1] >= 'A' && c[p + 1] <= 'C' &&
-              estchemin(c.substr(0, p)),
-          "an edge's canonical name is no edge name", nom);
+  verifie(
+      p != std::string::npos && c.size() == p + 2 && c[p + 1] >= 'A' && c[p + 1] <= 'C' && estchemin(c.substr(0, p)),
+      "an edge's canonical name is no edge name", nom);
   noeud avant[3] = {coin(s.substr(0, q), ""), coin(s.substr(0, q), s.substr(q + 1)), {}};
   noeud apres[3] = {coin(c.substr(0, p), ""), coin(c.substr(0, p), c.substr(p + 1)), {}};
   verifie(memescoins(avant, apres), "canonical edge name has other ends", nom);

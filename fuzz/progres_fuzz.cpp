@@ -108,8 +108,7 @@ void litprefs(const std::string& chemin) {
   listecle prefs;
   prefs.charge(chemin.c_str());
   prefs.trie();
-  static const char* const cles[] = {"ver", "gri", "top", "left", "lng", "cviz", "chro", "tca",
-                                     "cmpd", "vcr"};
+  static const char* const cles[] = {"ver", "gri", "top", "left", "lng", "cviz", "chro", "tca", "cmpd", "vcr"};
   for (const char* cle : cles) {
     prefs.valeurint(cle);
     revaleur(prefs, cle);

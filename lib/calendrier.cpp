@@ -16,7 +16,7 @@ char bufhm[5] = "hhmm";
 
 namespace {
 
-const char* const mois_noms[] = {"janvier", "fevrier", "mars",     "avril",   "mai",      "juin",
+const char* const mois_noms[] = {"janvier", "fevrier", "mars",      "avril",   "mai",      "juin",
                                  "juillet", "aout",    "septembre", "octobre", "novembre", "decembre"};
 const char* const jours_noms[] = {"lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"};
 const char codes_jours[] = "lumamejevesadi";
@@ -45,9 +45,7 @@ void recouvre(char* modele, int p, const char* t, int debut, int n) {
 
 }  // namespace
 
-bool bissextile(int32_t annee) {
-  return modulo(annee, 4) == 0 && (modulo(annee, 100) != 0 || modulo(annee, 400) == 0);
-}
+bool bissextile(int32_t annee) { return modulo(annee, 4) == 0 && (modulo(annee, 100) != 0 || modulo(annee, 400) == 0); }
 
 int16_t nbjoursmois(int32_t annee, int32_t mois) {
   static const int16_t longueurs[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -86,8 +84,7 @@ int16_t numsemaine(int32_t annee, int32_t mois, int32_t jour) {
 }
 
 bool datevalide(int32_t annee, int32_t mois, int32_t jour) {
-  return annee >= 1980 && annee <= 2200 && mois >= 1 && mois <= 12 && jour >= 1 &&
-         jour <= nbjoursmois(annee, mois);
+  return annee >= 1980 && annee <= 2200 && mois >= 1 && mois <= 12 && jour >= 1 && jour <= nbjoursmois(annee, mois);
 }
 
 void ajoutemois(int16_t& annee, int16_t& mois, int32_t n) {
@@ -181,8 +178,8 @@ char* tampondate(chaine& sortie) {
   return sortie.texte();
 }
 
-void dectemps(int16_t mode, time_t t, int16_t& annee, int16_t& mois, int16_t& jour, int16_t& heure,
-              int16_t& minute, int16_t& seconde, int16_t& joursem, int16_t& joursan) {
+void dectemps(int16_t mode, time_t t, int16_t& annee, int16_t& mois, int16_t& jour, int16_t& heure, int16_t& minute,
+              int16_t& seconde, int16_t& joursem, int16_t& joursan) {
   const std::tm* d = mode == 0 ? std::gmtime(&t) : std::localtime(&t);
   if (!d) {
     annee = mois = jour = heure = minute = seconde = joursem = joursan = 0;
@@ -208,8 +205,7 @@ char* tamponheure(chaine& sortie, int16_t mode, time_t t) {
   return sortie.texte();
 }
 
-bool listeannees(liste& l, const char* modele, const char* repere, int32_t premier, int32_t dernier,
-                 int16_t largeur) {
+bool listeannees(liste& l, const char* modele, const char* repere, int32_t premier, int32_t dernier, int16_t largeur) {
   l.vide();
   if (!contient(modele, repere) || dernier < premier) return false;
   chaine ligne;

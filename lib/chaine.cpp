@@ -63,27 +63,21 @@ void chaine::affecte3(const char* a, const char* b, const char* c) { installe(co
 void chaine::affectechaine(const chaine& c) { affecte(c.contenu); }
 
 char* chaine::assemble2(const char* a, const char* b) { return assemble6(a, b, 0, 0, 0, 0); }
-char* chaine::assemble3(const char* a, const char* b, const char* c) {
-  return assemble6(a, b, c, 0, 0, 0);
-}
+char* chaine::assemble3(const char* a, const char* b, const char* c) { return assemble6(a, b, c, 0, 0, 0); }
 char* chaine::assemble4(const char* a, const char* b, const char* c, const char* d) {
   return assemble6(a, b, c, d, 0, 0);
 }
-char* chaine::assemble5(const char* a, const char* b, const char* c, const char* d,
-                        const char* e) {
+char* chaine::assemble5(const char* a, const char* b, const char* c, const char* d, const char* e) {
   return assemble6(a, b, c, d, e, 0);
 }
-char* chaine::assemble6(const char* a, const char* b, const char* c, const char* d,
-                        const char* e, const char* f) {
+char* chaine::assemble6(const char* a, const char* b, const char* c, const char* d, const char* e, const char* f) {
   installe(concat6(a, b, c, d, e, f));
   return contenu;
 }
 
 void chaine::affecten(const char* t, int16_t n) { installe(copiegauche(t, n)); }
 
-void chaine::affectepart(const char* t, int16_t debut, int16_t n) {
-  affecte(part(t, debut, n).c_str());
-}
+void chaine::affectepart(const char* t, int16_t debut, int16_t n) { affecte(part(t, debut, n).c_str()); }
 
 void chaine::prendgauche(char* tampon, int16_t n) {
   int16_t m = static_cast<int16_t>(std::min(n < 0 ? 0 : static_cast<size_t>(n), lg(tampon)));
@@ -129,26 +123,18 @@ void chaine::diese2(const char* modele, const char* r1, const char* r2) {
 
 void chaine::dieseint(const char* modele, int32_t n) { diese(modele, txtint(n)); }
 
-void chaine::diese2int(const char* modele, int32_t n1, int32_t n2) {
-  diese2(modele, txtint(n1), txtint(n2));
-}
+void chaine::diese2int(const char* modele, int32_t n1, int32_t n2) { diese2(modele, txtint(n1), txtint(n2)); }
 
 void chaine::ajoute(const char* a) { installe(concat2(contenu, a)); }
 void chaine::ajoute2(const char* a, const char* b) { installe(concat3(contenu, a, b)); }
-void chaine::ajoute3(const char* a, const char* b, const char* c) {
-  installe(concat6(contenu, a, b, c, 0, 0));
-}
+void chaine::ajoute3(const char* a, const char* b, const char* c) { installe(concat6(contenu, a, b, c, 0, 0)); }
 
 void chaine::ajouteitem(const char* t) {
-  if (derniercar(t) == ',')
-    ajoute(t);
-  else
-    ajoute2(t, ",");
+  if (derniercar(t) == ',') ajoute(t);
+  else ajoute2(t, ",");
 }
 
-void chaine::ajoutepart(const char* t, int16_t debut, int16_t n) {
-  ajoute(part(t, debut, n).c_str());
-}
+void chaine::ajoutepart(const char* t, int16_t debut, int16_t n) { ajoute(part(t, debut, n).c_str()); }
 
 void chaine::ajoutecar(int16_t n, char c) {
   if (n <= 0) return;

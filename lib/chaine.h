@@ -18,8 +18,7 @@ char* copiech(const char* t);
 char* duptexte(const char* t);
 char* concat2(const char* a, const char* b);
 char* concat3(const char* a, const char* b, const char* c);
-char* concat6(const char* a, const char* b, const char* c, const char* d, const char* e,
-              const char* f);
+char* concat6(const char* a, const char* b, const char* c, const char* d, const char* e, const char* f);
 char* chainevide();
 char* allouech(int16_t n);
 char* repetecar(int16_t n, char c);
@@ -50,10 +49,8 @@ char* copietexte(char* dest, const char* t);
 char* copiecat2(char* dest, const char* a, const char* b);
 char* copiecat3(char* dest, const char* a, const char* b, const char* c);
 char* copiecat4(char* dest, const char* a, const char* b, const char* c, const char* d);
-char* copiecat5(char* dest, const char* a, const char* b, const char* c, const char* d,
-                const char* e);
-char* copiecat6(char* dest, const char* a, const char* b, const char* c, const char* d,
-                const char* e, const char* f);
+char* copiecat5(char* dest, const char* a, const char* b, const char* c, const char* d, const char* e);
+char* copiecat6(char* dest, const char* a, const char* b, const char* c, const char* d, const char* e, const char* f);
 
 void joinchemin(chaine& dest, const char* dossier, const char* nom);
 char* joincheminbuf(char* dest, const char* dossier, const char* nom);
@@ -88,8 +85,7 @@ class chaine {
   char* assemble3(const char* a, const char* b, const char* c);
   char* assemble4(const char* a, const char* b, const char* c, const char* d);
   char* assemble5(const char* a, const char* b, const char* c, const char* d, const char* e);
-  char* assemble6(const char* a, const char* b, const char* c, const char* d, const char* e,
-                  const char* f);
+  char* assemble6(const char* a, const char* b, const char* c, const char* d, const char* e, const char* f);
   void affecten(const char* t, int16_t n);
   void affectepart(const char* t, int16_t debut, int16_t n);
   void prendgauche(char* tampon, int16_t n);

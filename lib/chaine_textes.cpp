@@ -68,8 +68,7 @@ char* copiech(const char* t) { return joint({t}); }
 char* duptexte(const char* t) { return copiech(t); }
 char* concat2(const char* a, const char* b) { return joint({a, b}); }
 char* concat3(const char* a, const char* b, const char* c) { return joint({a, b, c}); }
-char* concat6(const char* a, const char* b, const char* c, const char* d, const char* e,
-              const char* f) {
+char* concat6(const char* a, const char* b, const char* c, const char* d, const char* e, const char* f) {
   return joint({a, b, c, d, e, f});
 }
 
@@ -137,10 +136,8 @@ char* newitemcar(char* tampon, char separateur) {
   char* item = alloue(k);
   std::memcpy(item, tampon, k);
   item[k] = 0;
-  if (sep)
-    std::memmove(tampon, sep + 1, std::strlen(sep + 1) + 1);
-  else
-    tampon[0] = 0;
+  if (sep) std::memmove(tampon, sep + 1, std::strlen(sep + 1) + 1);
+  else tampon[0] = 0;
   trimgauche(item);
   trimdroite(item);
   return item;
@@ -156,9 +153,7 @@ void videch(char*& s) { installe(s, chainevide()); }
 void recopie(char*& s) { installe(s, copiech(s)); }
 void ajoute(char*& s, const char* a) { installe(s, joint({s, a})); }
 void ajoute2(char*& s, const char* a, const char* b) { installe(s, joint({s, a, b})); }
-void ajoute3(char*& s, const char* a, const char* b, const char* c) {
-  installe(s, joint({s, a, b, c}));
-}
+void ajoute3(char*& s, const char* a, const char* b, const char* c) { installe(s, joint({s, a, b, c})); }
 
 void remplacepremier(char*& s, const char* cherche, const char* remplacement) {
   if (pointeapresi(s, cherche)) installe(s, remplacecopie(s, cherche, remplacement));
@@ -209,18 +204,14 @@ void joinvirgule(char*& s, const char* t) {
 
 char* copietexte(char* dest, const char* t) { return jointdans(dest, {t}); }
 char* copiecat2(char* dest, const char* a, const char* b) { return jointdans(dest, {a, b}); }
-char* copiecat3(char* dest, const char* a, const char* b, const char* c) {
-  return jointdans(dest, {a, b, c});
-}
+char* copiecat3(char* dest, const char* a, const char* b, const char* c) { return jointdans(dest, {a, b, c}); }
 char* copiecat4(char* dest, const char* a, const char* b, const char* c, const char* d) {
   return jointdans(dest, {a, b, c, d});
 }
-char* copiecat5(char* dest, const char* a, const char* b, const char* c, const char* d,
-                const char* e) {
+char* copiecat5(char* dest, const char* a, const char* b, const char* c, const char* d, const char* e) {
   return jointdans(dest, {a, b, c, d, e});
 }
-char* copiecat6(char* dest, const char* a, const char* b, const char* c, const char* d,
-                const char* e, const char* f) {
+char* copiecat6(char* dest, const char* a, const char* b, const char* c, const char* d, const char* e, const char* f) {
   return jointdans(dest, {a, b, c, d, e, f});
 }
 
@@ -239,9 +230,7 @@ std::string chemin(const char* dossier, const char* nom) {
 
 }  // namespace
 
-void joinchemin(chaine& dest, const char* dossier, const char* nom) {
-  dest.affecte(chemin(dossier, nom).c_str());
-}
+void joinchemin(chaine& dest, const char* dossier, const char* nom) { dest.affecte(chemin(dossier, nom).c_str()); }
 
 char* joincheminbuf(char* dest, const char* dossier, const char* nom) {
   return copietexte(dest, chemin(dossier, nom).c_str());

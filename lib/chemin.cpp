@@ -87,10 +87,8 @@ void chemin::fixenom(const char* fichier) {
 
 void chemin::fixeext(const char* texte) {
   const char* t = texte ? texte : "";
-  if (!t[0] || *apresblancs(t) == '.')
-    ext.affecte(t);
-  else
-    ext.affecte2(".", t);
+  if (!t[0] || *apresblancs(t) == '.') ext.affecte(t);
+  else ext.affecte2(".", t);
 }
 
 char chemin::lecteur() const { return majcar(unite[0]); }
@@ -107,14 +105,9 @@ char* chemin::compose(const char* format, chaine& sortie) const {
       case 'R':
         if (rep.nonvide()) r.ajoute2(rep.texte(), rf ? "/" : "");
         break;
-      case 'F':
-        r.ajoute2(nom.texte(), fx ? "." : "");
-        break;
-      case 'X':
-        r.ajoute(ext.texte());
-        break;
-      default:
-        break;
+      case 'F': r.ajoute2(nom.texte(), fx ? "." : ""); break;
+      case 'X': r.ajoute(ext.texte()); break;
+      default: break;
     }
   }
   return rendu(r, sortie);
@@ -128,9 +121,7 @@ char* chemin::composebuf(const char* format, char* tampon) const {
 char* chemin::composetype(int16_t type, chaine& sortie) const {
   chaine r, a, b;
   switch (type) {
-    case 1:
-      r.affecte2(nom.texte(), ext.texte());
-      break;
+    case 1: r.affecte2(nom.texte(), ext.texte()); break;
     case 2:
       composetype(3, a);
       composetype(1, b);
@@ -141,11 +132,8 @@ char* chemin::composetype(int16_t type, chaine& sortie) const {
       r.remplace("//", "/");
       while (derniercar(r.texte()) == '/') coupedroite(r.texte(), 1);
       break;
-    case 4:
-      r.assemble4(unite, "/", rep.texte(), "/");
-      break;
-    default:
-      break;
+    case 4: r.assemble4(unite, "/", rep.texte(), "/"); break;
+    default: break;
   }
   return rendu(r, sortie);
 }

@@ -81,8 +81,7 @@ size_t lgchiffres(const char* t) {
 // Two runs of digits of equal length.
 int16_t comparechiffres(const char* a, const char* b, size_t n) {
   for (size_t k = 0; k < n; ++k)
-    if (a[k] != b[k]) return troisvoies(static_cast<unsigned char>(a[k]),
-                                        static_cast<unsigned char>(b[k]));
+    if (a[k] != b[k]) return troisvoies(static_cast<unsigned char>(a[k]), static_cast<unsigned char>(b[k]));
   return 0;
 }
 
@@ -158,8 +157,7 @@ bool dansplages(char c, const char* plages) {
   size_t l = lg(plages);
   signed char v = static_cast<signed char>(c);
   for (size_t k = 0; k + 1 < l; k += 2)
-    if (v >= static_cast<signed char>(plages[k]) && v <= static_cast<signed char>(plages[k + 1]))
-      return true;
+    if (v >= static_cast<signed char>(plages[k]) && v <= static_cast<signed char>(plages[k + 1])) return true;
   return false;
 }
 

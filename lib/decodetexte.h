@@ -88,10 +88,10 @@ constexpr textecode<N> codetexte(const char (&clair)[N]) {
 
 // The address of the stored coded bytes of a plain literal; the plain text
 // itself is used only at compile time.
-#define TEXTECODE(clair)                                  \
-  ([]() -> const char* {                                  \
-    static constexpr auto kuto_code = codetexte(clair);   \
-    return kuto_code.octets;                              \
+#define TEXTECODE(clair)                                \
+  ([]() -> const char* {                                \
+    static constexpr auto kuto_code = codetexte(clair); \
+    return kuto_code.octets;                            \
   }())
 
 #endif

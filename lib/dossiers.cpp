@@ -18,10 +18,8 @@ bool estdossier(const entreerep& e) { return (e.attributs & PLAT_ATTR_DOSSIER) !
 // A name inside a folder, joined as it stands (a name may hold blanks or
 // ".."); an empty folder is the current one, not the root.
 void dans(chaine& sortie, const char* dossier, const char* nom) {
-  if (dossier && dossier[0])
-    sortie.affecte3(dossier, "/", nom);
-  else
-    sortie.affecte(nom);
+  if (dossier && dossier[0]) sortie.affecte3(dossier, "/", nom);
+  else sortie.affecte(nom);
 }
 
 void datede(chaine& d, const entreerep& e) { tamponheure(d, 1, static_cast<time_t>(e.ecriture)); }
@@ -66,10 +64,8 @@ void listeun(int16_t type, liste& sortie, const char* dossier, const char* motif
   if (barre) {
     chaine partie;
     partie.affecten(motif, static_cast<int16_t>(barre - motif));
-    if (partie.nonvide())
-      dans(f, dossier, partie.texte());
-    else
-      f.affecte(dossier);
+    if (partie.nonvide()) dans(f, dossier, partie.texte());
+    else f.affecte(dossier);
     m.affecte(barre + 1);
   } else {
     f.affecte(dossier);
@@ -137,25 +133,17 @@ char* formatentree(chaine& sortie, int16_t type, const entreerep& e, const char*
   const char* a = txtint(static_cast<int32_t>(e.attributs));
   const char* taille = txtlong(e.taille);
   switch (type) {
-    case 2:
-      sortie.affecte(rep ? "" : e.nom);
-      break;
+    case 2: sortie.affecte(rep ? "" : e.nom); break;
     case 3:
-      if (rep)
-        sortie.vide();
-      else
-        dans(sortie, dossier, e.nom);
+      if (rep) sortie.vide();
+      else dans(sortie, dossier, e.nom);
       break;
-    case 4:
-      sortie.affecte3(e.nom, ",", dossier);
-      break;
+    case 4: sortie.affecte3(e.nom, ",", dossier); break;
     case 5:
       sortie.assemble6(e.nom, ",", a, ",", d.texte(), ",");
       sortie.ajoute3(taille, ",", dossier);
       break;
-    case 6:
-      parjetons(sortie, e, dossier, jetons);
-      break;
+    case 6: parjetons(sortie, e, dossier, jetons); break;
     case 7:
     case 8:
       if (rep) {
@@ -166,19 +154,16 @@ char* formatentree(chaine& sortie, int16_t type, const entreerep& e, const char*
       }
       break;
     case 9:
-    case 10:
-      sortie.affecte(rep ? e.nom : "");
-      break;
-    default:
-      sortie.affecte("incorrect");
-      break;
+    case 10: sortie.affecte(rep ? e.nom : ""); break;
+    default: sortie.affecte("incorrect"); break;
   }
   return sortie.texte();
 }
 
 void listerep(int16_t type, liste& sortie, const char* dossier, const liste& motifs, const char* jetons) {
   sortie.vide();
-  for (int32_t n = 1; n <= motifs.nombre(); ++n) listeun(type, sortie, dossier ? dossier : "", motifs.element(n), jetons);
+  for (int32_t n = 1; n <= motifs.nombre(); ++n)
+    listeun(type, sortie, dossier ? dossier : "", motifs.element(n), jetons);
 }
 
 void listerep(int16_t type, liste& sortie, const char* dossier, const liste& motifs) {

@@ -154,8 +154,6 @@ void fixedate(liste& l) {
   chaine item;
   itemdate(item);
   int32_t n = l.indicedebut(prefixedate);
-  if (n > 0)
-    l.remplace(n, item.texte());
-  else
-    l.ajoutetete(item.texte());
+  if (n > 0) l.remplace(n, item.texte());
+  else l.ajoutetete(item.texte());
 }

@@ -77,10 +77,8 @@ bool volumepresent(char lettre) {
 
 char* nomvolume(chaine& resultat, char lettre) {
   char* nom = nullptr;
-  if (plat_volume(majcar(lettre), nom))
-    resultat.prend(nom);
-  else
-    resultat.vide();
+  if (plat_volume(majcar(lettre), nom)) resultat.prend(nom);
+  else resultat.vide();
   return resultat.texte();
 }
 

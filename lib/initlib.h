@@ -9,8 +9,8 @@
 #include "lib/chaine.h"
 
 extern char titreappli[35];  // at most 34 chars; the caption of message boxes
-extern chaine cheminexe;      // the program file's path, "/" separators
-extern chaine argscmd;        // the command line without the program's path
+extern chaine cheminexe;     // the program file's path, "/" separators
+extern chaine argscmd;       // the command line without the program's path
 extern chaine nomutilisateur;
 extern int16_t largeurecran, hauteurecran, demilargeur, demihauteur;
 extern int16_t largeurutile, hauteurutile;  // 0 when the work area is unknown

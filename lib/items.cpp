@@ -46,10 +46,8 @@ void extraititembrut(char* dest, char* liste) {
   size_t k = std::strcspn(liste, ",");
   std::memmove(dest, liste, k);
   dest[k] = 0;
-  if (liste[k] == ',')
-    std::memmove(liste, liste + k + 1, std::strlen(liste + k + 1) + 1);
-  else
-    liste[0] = 0;
+  if (liste[k] == ',') std::memmove(liste, liste + k + 1, std::strlen(liste + k + 1) + 1);
+  else liste[0] = 0;
 }
 
 char* newitembrut(char* liste) { return pop(liste, false, false); }

@@ -69,9 +69,7 @@ maillon* liste::detache(maillon* prec) {
 
 maillon* liste::ajoute(const char* t) { return ajouteprend(copiech(t)); }
 maillon* liste::ajoute2(const char* a, const char* b) { return ajouteprend(concat2(a, b)); }
-maillon* liste::ajoute3(const char* a, const char* b, const char* c) {
-  return ajouteprend(concat3(a, b, c));
-}
+maillon* liste::ajoute3(const char* a, const char* b, const char* c) { return ajouteprend(concat3(a, b, c)); }
 maillon* liste::ajoutevide() { return ajouteprend(chainevide()); }
 
 maillon* liste::ajouteprend(char* t) {
@@ -128,8 +126,7 @@ maillon* liste::inseretriprend(char* t) {
     return m;
   }
   maillon* prec = tete;
-  while (prec->suivant && comparemode(mode, m->texte, prec->suivant->texte) == 1)
-    prec = prec->suivant;
+  while (prec->suivant && comparemode(mode, m->texte, prec->suivant->texte) == 1) prec = prec->suivant;
   m->suivant = prec->suivant;
   prec->suivant = m;
   return m;
@@ -248,8 +245,7 @@ int32_t liste::otevides() {
 
 void liste::otevidesdoubles() {
   for (maillon* m = tete; m; m = m->suivant)
-    while (m->texte[0] == 0 && m->suivant && m->suivant->texte[0] == 0)
-      liberenoeud(detache(m));
+    while (m->texte[0] == 0 && m->suivant && m->suivant->texte[0] == 0) liberenoeud(detache(m));
 }
 
 void liste::otedoublons() {
@@ -396,10 +392,8 @@ int16_t liste::selectionne(int16_t drapeaux, const liste& autre, liste* sortie) 
     if (present != ((drapeaux & 1) != 0)) continue;
     ++n;
     if (sortie) {
-      if (drapeaux & 4)
-        sortie->inseresiabsent(t);
-      else
-        sortie->ajoute(t);
+      if (drapeaux & 4) sortie->inseresiabsent(t);
+      else sortie->ajoute(t);
     }
     if (drapeaux & 2) supprime(k);
   }

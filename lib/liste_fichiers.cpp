@@ -15,10 +15,8 @@ void chargeles(liste& l, const char* chemin, bool vides) {
   if (!f) return;
   while (!fin) {
     char* t = lireligne(f, fin);
-    if (!fin && (vides || t[0]))
-      l.ajouteprend(t);
-    else
-      delete[] t;
+    if (!fin && (vides || t[0])) l.ajouteprend(t);
+    else delete[] t;
   }
   fermefichier(f);
 }

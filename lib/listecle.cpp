@@ -37,10 +37,8 @@ void listecle::fixe(const char* cle, const char* valeur) {
   chaine item;
   item.affecte3(cle, "=", valeur);
   int32_t n = indice(cle);
-  if (n > 0)
-    remplace(n, item.texte());
-  else
-    inseretri(item.texte());
+  if (n > 0) remplace(n, item.texte());
+  else inseretri(item.texte());
 }
 
 void listecle::fixe2(const char* cle1, const char* cle2, const char* valeur) {
@@ -133,10 +131,8 @@ int32_t listecle::valeurn(int32_t n, chaine& sortie) const {
 void listecle::clen(int32_t n, chaine& sortie) const {
   const char* t = element(n);
   const char* egal = t ? std::strchr(t, '=') : nullptr;
-  if (egal)
-    sortie.affecten(t, static_cast<int16_t>(egal - t));
-  else
-    sortie.vide();
+  if (egal) sortie.affecten(t, static_cast<int16_t>(egal - t));
+  else sortie.vide();
 }
 
 void listecle::paire(int32_t n, chaine& cle, chaine& valeur) const {

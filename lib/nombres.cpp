@@ -145,9 +145,7 @@ int32_t distmanh(int32_t a, int32_t b, int32_t c, int32_t d) {
   return static_cast<int32_t>(std::llabs(int64_t{a} - c) + std::llabs(int64_t{b} - d));
 }
 
-float degrad(float degres) {
-  return static_cast<float>(degres * 3.141592653589793 / 180);
-}
+float degrad(float degres) { return static_cast<float>(degres * 3.141592653589793 / 180); }
 
 int32_t maxi(int32_t a, int32_t b) { return a > b ? a : b; }
 int32_t maxi3(int32_t a, int32_t b, int32_t c) { return maxi(maxi(a, b), c); }

@@ -94,9 +94,7 @@ bool lanceexefin(const char* programme) { return lanceexesortie(programme, ""); 
 bool effacedifere(const char* chemin, int32_t delai, bool efface) {
   if (!existefichier(chemin)) return true;
   if (delai > 0) plat_dort(static_cast<uint32_t>(delai));
-  if (efface)
-    effacesur(chemin);
-  else
-    effacefichier(chemin);
+  if (efface) effacesur(chemin);
+  else effacefichier(chemin);
   return !existefichier(chemin);
 }

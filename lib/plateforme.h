@@ -37,7 +37,7 @@ void plat_bip(uint32_t frequence, uint32_t duree);
 int32_t plat_boite(const char* texte, const char* titre, uint32_t drapeaux);
 
 // The program and its user.
-char* plat_cheminmodule();  // full path of the program file, any length
+char* plat_cheminmodule();   // full path of the program file, any length
 char* plat_lignecommande();  // the command line as the process received it
 char* plat_utilisateur();    // the user name; null when longer than 99 chars
 uint32_t plat_processus();   // the process id
@@ -55,7 +55,7 @@ bool plat_estrep(const char* chemin);      // a folder exists there
 bool plat_memefichier(const char* a, const char* b);
 // Overwrites the target; refuses to copy a file onto itself.
 bool plat_copiefichier(const char* source, const char* cible);
-bool plat_renomme(const char* ancien, const char* nouveau);     // never overwrites
+bool plat_renomme(const char* ancien, const char* nouveau);  // never overwrites
 // Moves source over cible in one step (the old cible is replaced, never
 // left half-written), writing through to the disk.
 bool plat_remplace(const char* source, const char* cible);

@@ -153,7 +153,8 @@ bool plat_estrep(const char* chemin) {
 }
 
 bool plat_memefichier(const char* a, const char* b) {
-  struct stat sa {}, sb {};
+  struct stat sa {
+  }, sb{};
   if (stat(a, &sa) != 0 || stat(b, &sb) != 0) return echec();
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }

@@ -121,9 +121,7 @@ bool plat_copiefichier(const char* source, const char* cible) {
   return CopyFileA(source, cible, FALSE) ? true : echec();
 }
 
-bool plat_renomme(const char* ancien, const char* nouveau) {
-  return MoveFileA(ancien, nouveau) ? true : echec();
-}
+bool plat_renomme(const char* ancien, const char* nouveau) { return MoveFileA(ancien, nouveau) ? true : echec(); }
 
 bool plat_remplace(const char* source, const char* cible) {
   return MoveFileExA(source, cible, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? true : echec();

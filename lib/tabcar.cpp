@@ -40,9 +40,7 @@ void tabcar::fixepaires(const char* sources, const char* cibles) {
   }
 }
 
-void tabcar::fixepaire(char source, char cible) {
-  table[static_cast<uint8_t>(source)] = static_cast<uint8_t>(cible);
-}
+void tabcar::fixepaire(char source, char cible) { table[static_cast<uint8_t>(source)] = static_cast<uint8_t>(cible); }
 
 // The range is clipped to the table.
 void tabcar::fixeplage(int16_t a, int16_t b, uint8_t v) {

@@ -14,9 +14,7 @@ namespace {
 unsigned char code(char c) { return static_cast<unsigned char>(c); }
 
 // Removes the chars [debut, debut + n) of a text of length l.
-void supprime(char* t, size_t l, size_t debut, size_t n) {
-  std::memmove(t + debut, t + debut + n, l - debut - n + 1);
-}
+void supprime(char* t, size_t l, size_t debut, size_t n) { std::memmove(t + debut, t + debut + n, l - debut - n + 1); }
 
 // Reverses the 0-based inclusive range s..e, which lies within the text.
 void renverse(char* t, size_t s, size_t e) {
@@ -218,9 +216,8 @@ void uncaractere(char* t, char c) {
 void unevirgule(char* t) { uncaractere(t, ','); }
 
 void trilettres(char* t) {
-  std::stable_sort(t, t + std::strlen(t), [](char a, char b) {
-    return static_cast<signed char>(a) < static_cast<signed char>(b);
-  });
+  std::stable_sort(t, t + std::strlen(t),
+                   [](char a, char b) { return static_cast<signed char>(a) < static_cast<signed char>(b); });
 }
 
 void remplacecar(char* t, char a, char b) {
@@ -275,9 +272,7 @@ void ecrisa(char* t, int16_t p, int16_t n, const char* texte) {
   }
 }
 
-void ecrisatexte(char* t, int16_t p, const char* texte) {
-  ecrisa(t, p, INT16_MAX, texte);
-}
+void ecrisatexte(char* t, int16_t p, const char* texte) { ecrisa(t, p, INT16_MAX, texte); }
 
 char* texteinit(chaine& dest, const char* t) {
   std::string r = "{";
@@ -287,9 +282,7 @@ char* texteinit(chaine& dest, const char* t) {
   return dest.contenu;
 }
 
-void inserepos(char* t, int16_t p, const char* texte) {
-  inserepos0(t, static_cast<int16_t>(p - 1), texte);
-}
+void inserepos(char* t, int16_t p, const char* texte) { inserepos0(t, static_cast<int16_t>(p - 1), texte); }
 
 void inserepos0(char* t, int16_t o, const char* texte) {
   size_t n = lg(texte);
@@ -344,9 +337,7 @@ void inversen(char* t, int16_t n) {
   if (n > 1) renverse(t, 0, static_cast<size_t>(n - 1));
 }
 
-int16_t offsetitem(int16_t n, const char* t) {
-  return static_cast<int16_t>(debutitem(n, sur(t)));
-}
+int16_t offsetitem(int16_t n, const char* t) { return static_cast<int16_t>(debutitem(n, sur(t))); }
 
 char* pointitem(int16_t n, char* t) { return t + debutitem(n, t); }
 
@@ -378,7 +369,7 @@ void remplacerec(char* t, int16_t n, const char* ancien, const char* nouveau) {
   size_t la = lg(ancien);
   if (la == 0) return;
   std::string nv(sur(nouveau));
-  for (int32_t reste = n; ; --reste) {
+  for (int32_t reste = n;; --reste) {
     char* apres = pointeapresi(t, ancien);
     if (!apres) return;
     char* occ = apres - la;

@@ -40,12 +40,11 @@ char* datetexte(chaine& sortie, int16_t genre, const char* aaaammjj);
 char* tampondate(chaine& sortie);
 // Mode 0 universal time, 1 local time; the weekday counts from 0 = Sunday.
 // A time that the runtime cannot convert gives zero fields.
-void dectemps(int16_t mode, time_t t, int16_t& annee, int16_t& mois, int16_t& jour, int16_t& heure,
-              int16_t& minute, int16_t& seconde, int16_t& joursem, int16_t& joursan);
+void dectemps(int16_t mode, time_t t, int16_t& annee, int16_t& mois, int16_t& jour, int16_t& heure, int16_t& minute,
+              int16_t& seconde, int16_t& joursem, int16_t& joursan);
 char* tamponheure(chaine& sortie, int16_t mode, time_t t);
 
-bool listeannees(liste& l, const char* modele, const char* repere, int32_t premier, int32_t dernier,
-                 int16_t largeur);
+bool listeannees(liste& l, const char* modele, const char* repere, int32_t premier, int32_t dernier, int16_t largeur);
 bool listeanneesopt(liste& l, const char* modele, const char* options);
 
 class xdate {

@@ -92,8 +92,8 @@ bool fabriqueune(const modele& m, std::string& sortie) {
   std::fprintf(stderr,
                "%-8s %s: level %d, effective %d (bonus %u, threshold %d), %d cells, %d full hexas; "
                "clues 75..100: %s; grade %d (deductions %d/%d/%d/%d); longest line %d; seeds %d, %.2f s\n",
-               m.nom, m.dessine, m.niveau, g.niveaueff, static_cast<unsigned>(g.bonus), g.seuil, g.nbcases,
-               g.nbhexas, compte.c_str(), e.degre, e.nb[1], e.nb[2], e.nb[3], e.nb[4], longest, f.tentatives, duree);
+               m.nom, m.dessine, m.niveau, g.niveaueff, static_cast<unsigned>(g.bonus), g.seuil, g.nbcases, g.nbhexas,
+               compte.c_str(), e.degre, e.nb[1], e.nb[2], e.nb[3], e.nb[4], longest, f.tentatives, duree);
   std::fprintf(stderr, "%s\n", image.c_str());
   return true;
 }

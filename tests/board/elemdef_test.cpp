@@ -86,12 +86,12 @@ TEST(Elemdef, Ecriture) {
   };
   const cas table[] = {
       {"ABWRJ%85", "ABWRJ%85"},
-      {"ABWRJ%40", "ABWRJ"},        // a rating below 50 is not written
-      {"ABWMJ%90", "ABWSJ%90"},     // the given letters are not written
+      {"ABWRJ%40", "ABWRJ"},     // a rating below 50 is not written
+      {"ABWMJ%90", "ABWSJ%90"},  // the given letters are not written
       {"AAAAAAAAAAAAVPL", "A9A3VPL"},
       {"XBCWRJ%100", "XBCWRJ%100"},
       {"XCA", "XB"},
-      {"A3:AF", "A3VZJ"},           // no digit: "Z", which reads back as 0
+      {"A3:AF", "A3VZJ"},  // no digit: "Z", which reads back as 0
       {"BBVZK%60", "B2VZK%60"},
       {"AG", "A"},
   };
@@ -138,8 +138,7 @@ TEST(Elemdef, RenduDuNoeudEtCentre) {
 // given flag aside, and a rating below 50), and writes the same text again.
 TEST(Elemdef, AllerRetour) {
   std::mt19937 alea(2103);
-  std::uniform_int_distribution<int> de(0, 5), pas(0, 12), chiffre(0, 6), lettre(0, 15),
-      note(0, 150);
+  std::uniform_int_distribution<int> de(0, 5), pas(0, 12), chiffre(0, 6), lettre(0, 15), note(0, 150);
   elemdef a, b;
   for (int essai = 0; essai < 500; ++essai) {
     std::string chemin;

@@ -114,11 +114,21 @@ TEST(Vechexa, NormalisationEtRendus) {
     const char* longue;
     const char* courte;
   } cas[] = {
-      {"", "", ""},           {"0", "", ""},           {"AD", "", ""},        {"BE", "", ""},
-      {"CF", "", ""},         {"AC", "B", "B"},        {"EA", "F", "F"},      {"ACE", "", ""},
-      {"AAC", "AB", "AB"},    {"FA", "AF", "AF"},      {"DDDC", "CDDD", "CD3"},
+      {"", "", ""},
+      {"0", "", ""},
+      {"AD", "", ""},
+      {"BE", "", ""},
+      {"CF", "", ""},
+      {"AC", "B", "B"},
+      {"EA", "F", "F"},
+      {"ACE", "", ""},
+      {"AAC", "AB", "AB"},
+      {"FA", "AF", "AF"},
+      {"DDDC", "CDDD", "CD3"},
       {"A99", "AAAAAAAAAAAAAAAAA", "A9A8"},
-      {"A9A3", "AAAAAAAAAAAA", "A9A3"}, {"A9A", "AAAAAAAAAA", "A9A"}, {"B3C4E", "BBCCCC", "B2C4"},
+      {"A9A3", "AAAAAAAAAAAA", "A9A3"},
+      {"A9A", "AAAAAAAAAA", "A9A"},
+      {"B3C4E", "BBCCCC", "B2C4"},
       {"A3B2D5", "CC", "C2"},
   };
   vechexa v;

@@ -143,8 +143,14 @@ TEST_F(Niveaux, TexteDuNiveau) {
     int16_t niveau;
   };
   const cas table[] = {
-      {11, 0, "3", 3}, {10, 1, "3-middle", 3}, {14, 1, "3-moyen", 3}, {13, 1, "3-middle", 3},
-      {12, 1, "6-tr\xE8s difficile", 6}, {12, 0, "6", 6}, {15, 1, "3-moyen", 3}, {99, 1, "6-tr\xE8s difficile", 6},
+      {11, 0, "3", 3},
+      {10, 1, "3-middle", 3},
+      {14, 1, "3-moyen", 3},
+      {13, 1, "3-middle", 3},
+      {12, 1, "6-tr\xE8s difficile", 6},
+      {12, 0, "6", 6},
+      {15, 1, "3-moyen", 3},
+      {99, 1, "6-tr\xE8s difficile", 6},
   };
   chaine t;
   for (const cas& c : table) {

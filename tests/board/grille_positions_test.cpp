@@ -70,8 +70,8 @@ TEST_F(Positions, CaseLaPlusProche) {
   const int16_t ab = g.indicecase("B:AB"), af = g.indicecase("B:AF");
   // Centres (40, 46) and (40, 24).
   EXPECT_EQ(g.caseproche(40, 46), ab);
-  EXPECT_EQ(g.caseproche(20, 46), ab);  // exactly 40 / 2 away
-  EXPECT_EQ(g.caseproche(40, 67), 0);   // 21 away
+  EXPECT_EQ(g.caseproche(20, 46), ab);                 // exactly 40 / 2 away
+  EXPECT_EQ(g.caseproche(40, 67), 0);                  // 21 away
   EXPECT_EQ(g.caseproche(40, 35), ab < af ? ab : af);  // a tie: the lower number
   grille sanstable;
   EXPECT_EQ(sanstable.caseproche(0, 0), 0);

@@ -50,7 +50,7 @@ TEST_F(Progres, MarquesEnDeuxChiffres) {
   g.tabcases[1].marques = 9;   // 1 and 4
   g.tabcases[2].marques = 22;  // 2, 3 and 5
   g.tabcases[3].marques = 22;
-  g.setvaleur(3, 6);           // a filled cell is written as its letter
+  g.setvaleur(3, 6);  // a filled cell is written as its letter
   EXPECT_EQ(ecrit(), "1162F");
   EXPECT_EQ(ecrit(4), "116200");
   EXPECT_EQ(ecrit(5), "006");
@@ -127,7 +127,11 @@ TEST_F(Progres, LesDonneesGardentLeurValeur) {
   g.litjeu("AEGC");
   EXPECT_EQ(g.valeur(2), 5);
   EXPECT_EQ(elements(listecoups), (std::vector<std::string>{"v,1,1", "v,4,3"}));
-  g.litjeu("G" "G" "70" "C");  // an empty code at a given: the value stays
+  g.litjeu(
+      "G"
+      "G"
+      "70"
+      "C");  // an empty code at a given: the value stays
   EXPECT_EQ(g.valeur(2), 5);
   EXPECT_EQ(g.valeur(4), 3);
   g.litjeu("AFGC");  // contradicts the given: rejected

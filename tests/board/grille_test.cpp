@@ -66,8 +66,7 @@ TEST_F(Grille, LignesEtColonnesDUnHexa) {
     const char* nom;
     int16_t ligne, colonne;
   };
-  const cas table[] = {{"D:AB", 1, 1}, {"C:AF", 1, 2}, {":AB", 1, 3},
-                       {"D:AF", 2, 1}, {"E:AB", 2, 2}, {":AF", 2, 3}};
+  const cas table[] = {{"D:AB", 1, 1}, {"C:AF", 1, 2}, {":AB", 1, 3}, {"D:AF", 2, 1}, {"E:AB", 2, 2}, {":AF", 2, 3}};
   for (const cas& c : table) {
     const int16_t n = g.indicecase(c.nom);
     ASSERT_GT(n, 0) << c.nom;
@@ -123,9 +122,9 @@ TEST_F(Grille, CoordonneesDesNoms) {
     int16_t x, y;
   };
   const cas table[] = {
-      {"", 0, 0},        {"AB:AF", 3, 1}, {"aab", 5, 1}, {"DE:AB", -3, -1},
-      {"CF", 0, 0},      {"A3:AB", 2, 0},  // the digit is skipped
-      {"X B:C", 1, 1},   // any other char too, and reading stops at ":"
+      {"", 0, 0},        {"AB:AF", 3, 1}, {"aab", 5, 1},
+      {"DE:AB", -3, -1}, {"CF", 0, 0},    {"A3:AB", 2, 0},  // the digit is skipped
+      {"X B:C", 1, 1},                                      // any other char too, and reading stops at ":"
   };
   for (const cas& c : table) {
     EXPECT_EQ(grille::coordsnom('X', c.nom), c.x) << c.nom;

@@ -4,7 +4,6 @@
 
 #include <string>
 
-
 namespace {
 
 std::string canonlong(const char* nom) {
@@ -24,10 +23,11 @@ TEST(Noms, NomsCanoniques) {
     const char* nom;
     const char* canon;
   } cas[] = {
-      {"B:BC", "BC:AF"}, {":FA", ":AF"},   {"AC:AB", "B:AB"},  {":CD", "D:AB"},    {"E:DE", "DE:AF"},
-      {"CD:EF", "DD:AB"}, {"DA:AB", ":AB"}, {"", ""},           {"X B3", "XBBB"},   {"AC", "B"},
-      {"AAC", "AB"},     {":BA", ":AB"},   {"b:cb", "BC:AF"},  {"x ab:ba", "XAB:ab"}, {"A:B", "A:B"},
-      {"FA:AF", "AF:AF"}, {"C:ef", "D:AB"},  {"A3B:AB", "AAAB:AB"},
+      {"B:BC", "BC:AF"}, {":FA", ":AF"},        {"AC:AB", "B:AB"}, {":CD", "D:AB"},
+      {"E:DE", "DE:AF"}, {"CD:EF", "DD:AB"},    {"DA:AB", ":AB"},  {"", ""},
+      {"X B3", "XBBB"},  {"AC", "B"},           {"AAC", "AB"},     {":BA", ":AB"},
+      {"b:cb", "BC:AF"}, {"x ab:ba", "XAB:ab"}, {"A:B", "A:B"},    {"FA:AF", "AF:AF"},
+      {"C:ef", "D:AB"},  {"A3B:AB", "AAAB:AB"},
   };
   for (const auto& c : cas) EXPECT_EQ(canonlong(c.nom), c.canon) << c.nom;
 }

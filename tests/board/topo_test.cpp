@@ -246,8 +246,7 @@ TEST_F(Topo, AdjacencesDesHexas) {
   remplit(pleins, {"A", "AA", "AB"});
   remplit(partiels, {"B", "AAA"});
   adjacenceshexa(out, pleins, partiels);
-  EXPECT_EQ(vers(out), (std::vector<std::string>{"cc:A,AA", "cc:A,AB", "cc:AA,AB", "cp:A,B", "cp:AA,AAA",
-                                                 "cp:AB,B"}));
+  EXPECT_EQ(vers(out), (std::vector<std::string>{"cc:A,AA", "cc:A,AB", "cc:AA,AB", "cp:A,B", "cp:AA,AAA", "cp:AB,B"}));
   contexcour = 1;
   adjacenceshexa(out, pleins, partiels);
   contexcour = 0;

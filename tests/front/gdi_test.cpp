@@ -78,7 +78,7 @@ TEST(Gdi, PolygonePleinDansUneImageEnMemoire) {
   SelectObject(d.dc, ab);
   DeleteObject(bleu);
   GdiFlush();
-  EXPECT_EQ(d.pixel(50, 60), RGB(0, 0, 255));    // inside
+  EXPECT_EQ(d.pixel(50, 60), RGB(0, 0, 255));      // inside
   EXPECT_EQ(d.pixel(15, 20), RGB(255, 255, 255));  // outside, left of the apex
   EXPECT_EQ(d.pixel(50, 95), RGB(255, 255, 255));  // below the base
 }

@@ -94,11 +94,8 @@ TEST(TexteTas, RemplacementsIgnorentLaCasse) {
     const char *texte, *cherche, *remplacement, *premier, *tous;
   };
   const cas table[] = {
-      {"aaa", "a", "aa", "aaaa", "aaaaaa"},
-      {"xAa", "A", "b", "xba", "xbb"},
-      {"abc", "", "z", "abc", "abc"},
-      {"abc", "d", "z", "abc", "abc"},
-      {"aXbXc", "x", "", "abXc", "abc"},
+      {"aaa", "a", "aa", "aaaa", "aaaaaa"}, {"xAa", "A", "b", "xba", "xbb"},   {"abc", "", "z", "abc", "abc"},
+      {"abc", "d", "z", "abc", "abc"},      {"aXbXc", "x", "", "abXc", "abc"},
   };
   for (const cas& c : table) {
     char* s = copiech(c.texte);
@@ -116,11 +113,8 @@ TEST(TexteTas, Jonctions) {
     const char *gauche, *droite, *blanc, *virgule;
   };
   const cas table[] = {
-      {"a  ", "  b", "a b", "a,b"},
-      {"a,", "b", "a, b", "a,b"},
-      {"", "b", "b", "b"},
-      {"  ", " b ", "b", "b"},
-      {" a ", "", "a", "a,"},
+      {"a  ", "  b", "a b", "a,b"}, {"a,", "b", "a, b", "a,b"}, {"", "b", "b", "b"},
+      {"  ", " b ", "b", "b"},      {" a ", "", "a", "a,"},
   };
   for (const cas& c : table) {
     char* s = copiech(c.gauche);
@@ -386,8 +380,7 @@ TEST(Chaine, Extraits) {
   };
   chaine c;
   c.affecte("abcdef");
-  for (const cas& k : table)
-    EXPECT_EQ(pris(c.extrait(k.debut, k.n)), k.attendu) << k.debut << "," << k.n;
+  for (const cas& k : table) EXPECT_EQ(pris(c.extrait(k.debut, k.n)), k.attendu) << k.debut << "," << k.n;
   char* copie = c.copie();
   EXPECT_NE(copie, c.texte());
   EXPECT_EQ(pris(copie), "abcdef");

@@ -58,9 +58,16 @@ TEST(Chemin, Formats) {
   struct {
     const char* format;
     const char* texte;
-  } cas[] = {{"URFX", "C:/dir/name.txt"}, {"fx", "name.txt"}, {"F", "name"}, {"X", ".txt"},
-             {"UR", "C:/dir/"},          {"U", "C:"},       {"R F", "/dir/name"}, {" u r f x ", "C:/dir/name.txt"},
-             {"Q", ""},                  {"XF", ".txtname"}};
+  } cas[] = {{"URFX", "C:/dir/name.txt"},
+             {"fx", "name.txt"},
+             {"F", "name"},
+             {"X", ".txt"},
+             {"UR", "C:/dir/"},
+             {"U", "C:"},
+             {"R F", "/dir/name"},
+             {" u r f x ", "C:/dir/name.txt"},
+             {"Q", ""},
+             {"XF", ".txtname"}};
   for (auto& c : cas) EXPECT_EQ(compose(p, c.format), c.texte) << c.format;
   char tampon[64];
   EXPECT_STREQ(p.composebuf("FX", tampon), "name.txt");
@@ -114,8 +121,10 @@ TEST(Chemin, NomsEtDossiersDeTextes) {
     const char* texte;
     const char* fichier;
     const char* dossier;
-  } cas[] = {{"a\\b/c.txt", "c.txt", "a/b"},        {"C:/a/b/c.txt", "c.txt", "C:/a/b"},
-             {"c.txt", "c.txt", ""},                {"/x", "x", ""},
+  } cas[] = {{"a\\b/c.txt", "c.txt", "a/b"},
+             {"C:/a/b/c.txt", "c.txt", "C:/a/b"},
+             {"c.txt", "c.txt", ""},
+             {"/x", "x", ""},
              {" a / b ,c / d.txt", " d.txt", "a/b ,c"},  // "," is part of a name
              {"a//b", "b", "a"}};
   for (auto& c : cas) {

@@ -36,13 +36,22 @@ TEST_F(Chrono, Textes) {
     const char* texte;
   } cas[] = {
       // Only a leading "0" is taken off, with the blank before it.
-      {0, false, "0s"},         {5, false, "5s"},           {59, false, " 59s"},
-      {75, false, "1mn 15s"},   {600, false, "10mn 00s"},   {3599, false, "59mn 59s"},
-      {3725, false, "1h 02mn"}, {36000, false, "10h 00mn"}, {90000, false, "25h 00mn"},
-      {90000, true, "1j 1h 00mn"}, {86465, true, "1j 0h 01mn 05s"}, {3725, true, "1h 02mn"},
+      {0, false, "0s"},
+      {5, false, "5s"},
+      {59, false, " 59s"},
+      {75, false, "1mn 15s"},
+      {600, false, "10mn 00s"},
+      {3599, false, "59mn 59s"},
+      {3725, false, "1h 02mn"},
+      {36000, false, "10h 00mn"},
+      {90000, false, "25h 00mn"},
+      {90000, true, "1j 1h 00mn"},
+      {86465, true, "1j 0h 01mn 05s"},
+      {3725, true, "1h 02mn"},
       {75, true, "1mn 15s"},
       // Hours never wrap, however long the total.
-      {2147483647, false, "596523h 14mn"}, {100000000, false, "27777h 46mn"},
+      {2147483647, false, "596523h 14mn"},
+      {100000000, false, "27777h 46mn"},
   };
   for (auto& c : cas) EXPECT_EQ(texte(c.s, c.jours), c.texte) << c.s;
   EXPECT_EQ(texte(75, false, true), "1mn");

@@ -15,16 +15,11 @@ TEST(Compare, RecherchesDeTextes) {
     int16_t posi, pos, posifin, posfin, nbocci, nbocc, derniereposi, dernierepos;
   };
   const cas table[] = {
-      {"aBc", "b", 2, 0, 3, 0, 1, 0, 2, 0},
-      {"abc", "", 0, 0, 0, 0, 0, 0, 0, 0},
-      {"ab", "abc", 0, 0, 0, 0, 0, 0, 0, 0},
-      {"ab", "ab", 1, 1, 3, 3, 1, 1, 1, 1},
-      {"abAB", "ab", 1, 1, 3, 3, 2, 1, 3, 1},
-      {"aaa", "aa", 1, 1, 3, 3, 1, 1, 1, 1},
-      {"abXab", "ab", 1, 1, 3, 3, 2, 2, 4, 4},
-      {"xyzzy", "zy", 4, 4, 6, 6, 1, 1, 4, 4},
-      {nullptr, "a", 0, 0, 0, 0, 0, 0, 0, 0},
-      {"Été", "été", 0, 0, 0, 0, 0, 0, 0, 0},
+      {"aBc", "b", 2, 0, 3, 0, 1, 0, 2, 0},    {"abc", "", 0, 0, 0, 0, 0, 0, 0, 0},
+      {"ab", "abc", 0, 0, 0, 0, 0, 0, 0, 0},   {"ab", "ab", 1, 1, 3, 3, 1, 1, 1, 1},
+      {"abAB", "ab", 1, 1, 3, 3, 2, 1, 3, 1},  {"aaa", "aa", 1, 1, 3, 3, 1, 1, 1, 1},
+      {"abXab", "ab", 1, 1, 3, 3, 2, 2, 4, 4}, {"xyzzy", "zy", 4, 4, 6, 6, 1, 1, 4, 4},
+      {nullptr, "a", 0, 0, 0, 0, 0, 0, 0, 0},  {"Été", "été", 0, 0, 0, 0, 0, 0, 0, 0},
       {"Été", "Ét", 1, 1, 3, 3, 1, 1, 1, 1},
   };
   for (const cas& c : table) {
@@ -67,7 +62,9 @@ TEST(Compare, Caracteres) {
   EXPECT_TRUE(dansplages('9', "AZaz09"));
   EXPECT_FALSE(dansplages('z', "AZa"));
   // Signed bytes: "é" (0xE9) lies below "A".
-  EXPECT_TRUE(dansplages('\xE9', "\x80" "A"));
+  EXPECT_TRUE(dansplages('\xE9',
+                         "\x80"
+                         "A"));
   EXPECT_FALSE(dansplages('\xE9', "AZ"));
   EXPECT_TRUE(seulementde("abba", "ab"));
   EXPECT_TRUE(seulementde("", "ab"));
@@ -95,18 +92,9 @@ TEST(Compare, TroisVoies) {
     int16_t ci, nat, num;
   };
   const cas table[] = {
-      {"abc", "ABD", 2, 2, 2},
-      {"ab", "a", 1, 1, 1},
-      {"é", "z", 1, 1, 1},
-      {"abc", "ABC", 0, 0, 0},
-      {"a10", "a9", 2, 1, 1},
-      {"a010", "a10", 2, 0, 1},
-      {"x2y", "X2Y", 0, 0, 0},
-      {"a", "a1", 2, 2, 2},
-      {"a0", "a", 1, 1, 1},
-      {"a00b", "a0b", 2, 0, 2},
-      {"f2", "f10", 1, 2, 2},
-      {"", "", 0, 0, 0},
+      {"abc", "ABD", 2, 2, 2}, {"ab", "a", 1, 1, 1},     {"é", "z", 1, 1, 1},     {"abc", "ABC", 0, 0, 0},
+      {"a10", "a9", 2, 1, 1},  {"a010", "a10", 2, 0, 1}, {"x2y", "X2Y", 0, 0, 0}, {"a", "a1", 2, 2, 2},
+      {"a0", "a", 1, 1, 1},    {"a00b", "a0b", 2, 0, 2}, {"f2", "f10", 1, 2, 2},  {"", "", 0, 0, 0},
   };
   for (const cas& c : table) {
     SCOPED_TRACE(std::string(c.a) + " / " + c.b);

@@ -16,7 +16,7 @@ TEST(Items, Comptes) {
     int16_t nb, long1;
   };
   const cas table[] = {
-      {"a,b", 2, 1}, {"a,b,", 2, 1}, {"a,,b", 3, 1}, {",", 1, 0},      {"  ", 0, 2},
+      {"a,b", 2, 1}, {"a,b,", 2, 1}, {"a,,b", 3, 1},   {",", 1, 0},      {"  ", 0, 2},
       {"", 0, 0},    {"ab", 1, 2},   {"a,b,  ", 2, 1}, {" ab ,c", 2, 4},
   };
   for (const cas& c : table) {
@@ -119,7 +119,7 @@ TEST(Items, Sauts) {
     const char* reste;
   };
   const cas table[] = {
-      {"a,b,c", 1, "b,c"}, {"a,b,c", 3, ""}, {"a,b,c", 0, "a,b,c"},
+      {"a,b,c", 1, "b,c"},    {"a,b,c", 3, ""},  {"a,b,c", 0, "a,b,c"},
       {"a,b,c", -1, "a,b,c"}, {"a,b,c,", 3, ""}, {"a, b", 1, " b"},
   };
   for (const cas& c : table) {
@@ -137,8 +137,7 @@ TEST(Items, Lischiffres) {
     const char* reste;
   };
   const cas table[] = {
-      {"  123ab", 123, "ab"}, {"-5", 0, "-5"}, {"", 0, ""}, {"007", 7, ""},
-      {"4294967298x", 2, "x"},
+      {"  123ab", 123, "ab"}, {"-5", 0, "-5"}, {"", 0, ""}, {"007", 7, ""}, {"4294967298x", 2, "x"},
   };
   for (const cas& c : table) {
     char t[32];

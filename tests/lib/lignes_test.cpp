@@ -259,8 +259,8 @@ TEST_F(Lignes, ItemsEnLignes) {
 TEST_F(Lignes, TerminerAjouterFiltrer) {
   struct {
     std::string avant, apres;
-  } fins[] = {{"", "\r\n"}, {"\r\n", "\r\n\r\n"}, {"abc\r\n", "abc\r\n"}, {"abc", "abc\r\n"},
-              {"ab\n", "ab\n\r\n"}, {"a", "a\r\n"}};
+  } fins[] = {{"", "\r\n"},       {"\r\n", "\r\n\r\n"}, {"abc\r\n", "abc\r\n"},
+              {"abc", "abc\r\n"}, {"ab\n", "ab\n\r\n"}, {"a", "a\r\n"}};
   std::string p = chemin("t.txt");
   for (auto& c : fins) {
     ecris(p, c.avant);

@@ -100,7 +100,7 @@ TEST(Listevirg, CompterChercherSupprimer) {
     const char* texte;
     const char* item;
     bool present;
-  } presents[] = {{"a,b,", "B", true},  {"ab,", "a", false}, {"  a,b", "A", true},
+  } presents[] = {{"a,b,", "B", true},   {"ab,", "a", false}, {"  a,b", "A", true},
                   {"x,ab,", "b", false}, {"a,b,", "", false}, {"a,b", "b", true}};
   for (auto& c : presents) {
     fixetexte(l, c.texte);
@@ -111,9 +111,8 @@ TEST(Listevirg, CompterChercherSupprimer) {
     const char* texte;
     const char* item;
     const char* reste;
-  } suppressions[] = {{"a,b,a,", "a", "a,b,"}, {"a,b,", "a", "b,"},    {"A,b,", "a", "b,"},
-                      {"ab,b,", "a", "ab,b,"}, {"x,ab,b", "b", "x,ab,"}, {"a,b,", "", "a,b,"},
-                      {"a,b,", "c", "a,b,"}};
+  } suppressions[] = {{"a,b,a,", "a", "a,b,"},  {"a,b,", "a", "b,"},  {"A,b,", "a", "b,"},  {"ab,b,", "a", "ab,b,"},
+                      {"x,ab,b", "b", "x,ab,"}, {"a,b,", "", "a,b,"}, {"a,b,", "c", "a,b,"}};
   for (auto& c : suppressions) {
     fixetexte(l, c.texte);
     l.supprime(c.item);

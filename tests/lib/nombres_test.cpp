@@ -97,8 +97,7 @@ TEST(Nombres, Otezeros) {
     const char *avant, *apres;
   };
   const cas table[] = {
-      {"12.500", "12.5"}, {"3.000", "3"}, {"100", "100"}, {"0.0", "0"}, {"10.", "10"},
-      {"1..0", "1."},
+      {"12.500", "12.5"}, {"3.000", "3"}, {"100", "100"}, {"0.0", "0"}, {"10.", "10"}, {"1..0", "1."},
   };
   for (const cas& c : table) {
     char t[16];
@@ -115,9 +114,9 @@ TEST(Nombres, Hexadecimal) {
     const char* texte;
   };
   const cas table[] = {
-      {255, 0, "FF"},    {255, 4, "00FF"},   {255, 1, "F"},         {-1, 4, "FFFF"},
-      {0, 0, "0"},       {-1, 0, "F"},       {-2, 0, "E"},          {0x12345, 0, "12345"},
-      {-2, 10, "FFFFFFFFFE"}, {INT_MAX, 0, "7FFFFFFF"}, {0xABC, 2, "BC"}, {5, -3, "5"},
+      {255, 0, "FF"},   {255, 4, "00FF"}, {255, 1, "F"},         {-1, 4, "FFFF"},        {0, 0, "0"},
+      {-1, 0, "F"},     {-2, 0, "E"},     {0x12345, 0, "12345"}, {-2, 10, "FFFFFFFFFE"}, {INT_MAX, 0, "7FFFFFFF"},
+      {0xABC, 2, "BC"}, {5, -3, "5"},
   };
   for (const cas& c : table) {
     char t[40];
@@ -242,7 +241,7 @@ TEST(Nombres, Arrondi) {
     int16_t attendu;
   };
   const cas table[] = {
-      {2.5f, 3},       {-2.5f, -3},      {2.49f, 2},     {-2.49f, -2},   {0.f, 0},
+      {2.5f, 3},         {-2.5f, -3},   {2.49f, 2},      {-2.49f, -2},       {0.f, 0},
       {32767.4f, 32767}, {1e9f, 32767}, {-1e9f, -32768}, {-32768.f, -32768},
   };
   for (const cas& c : table) EXPECT_EQ(arrondi(c.x), c.attendu) << c.x;

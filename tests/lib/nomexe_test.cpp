@@ -25,10 +25,8 @@ void fixeenv(const char* nom, const char* valeur) {
 #ifdef _WIN32
   _putenv_s(nom, valeur ? valeur : "");
 #else
-  if (valeur)
-    setenv(nom, valeur, 1);
-  else
-    unsetenv(nom);
+  if (valeur) setenv(nom, valeur, 1);
+  else unsetenv(nom);
 #endif
 }
 
@@ -171,10 +169,10 @@ TEST_F(RegleExe, KillexeNEffaceQuUneCopieIdentiqueDansSonDossier) {
   std::string jeu = chemin("jeu");
   std::string prog = jeu + "/K-U-TO-demo173.exe";
   copie(prog);
-  copie(chemin("x.exe"));         // identical, one folder up
-  copie(jeu + "/x.exe");          // identical, reached only by a plain name
-  copie(jeu + "/x.txt");          // identical, not an ".exe"
-  copie(jeu + "/autre.exe");      // a different file: one byte changed
+  copie(chemin("x.exe"));     // identical, one folder up
+  copie(jeu + "/x.exe");      // identical, reached only by a plain name
+  copie(jeu + "/x.txt");      // identical, not an ".exe"
+  copie(jeu + "/autre.exe");  // a different file: one byte changed
   {
     FILE* f = std::fopen((jeu + "/autre.exe").c_str(), "rb+");
     ASSERT_NE(f, nullptr);
@@ -184,9 +182,17 @@ TEST_F(RegleExe, KillexeNEffaceQuUneCopieIdentiqueDansSonDossier) {
     std::fputc(c ^ 1, f);
     std::fclose(f);
   }
-  const char* refuses[] = {"killexe=../x.exe", "killexe=C:x.exe", "killexe=jeu/x.exe", "killexe=x.txt",
-                           "killexe=autre.exe", "killexe=K-U-TO-demo173.exe", "killexe=k-u-to-demo173.EXE",
-                           "killexe=", "killexe=absent.exe", "kill=x.exe", "x.exe"};
+  const char* refuses[] = {"killexe=../x.exe",
+                           "killexe=C:x.exe",
+                           "killexe=jeu/x.exe",
+                           "killexe=x.txt",
+                           "killexe=autre.exe",
+                           "killexe=K-U-TO-demo173.exe",
+                           "killexe=k-u-to-demo173.EXE",
+                           "killexe=",
+                           "killexe=absent.exe",
+                           "kill=x.exe",
+                           "x.exe"};
   for (const char* ligne : refuses) lance(prog, ligne, jeu);
   std::vector<std::string> r = resultats(sizeof refuses / sizeof refuses[0]);
   ASSERT_EQ(r.size(), sizeof refuses / sizeof refuses[0]);
@@ -203,7 +209,8 @@ TEST_F(RegleExe, KillexeNEffaceQuUneCopieIdentiqueDansSonDossier) {
 }
 
 TEST(EffaceDifere, AttendPuisEfface) {
-  std::filesystem::path p = std::filesystem::temp_directory_path() / ("kuto-differe-" + std::to_string(plat_processus()));
+  std::filesystem::path p =
+      std::filesystem::temp_directory_path() / ("kuto-differe-" + std::to_string(plat_processus()));
   std::string t = p.generic_string();
   EXPECT_TRUE(effacedifere(t.c_str(), 0, false));  // nothing there
   for (bool sur : {false, true}) {

@@ -25,14 +25,29 @@ TEST_F(Piletemp, TextesDuPool) {
   struct {
     std::string obtenu, attendu;
   } cas[] = {
-      {wi(-42), "-42"},          {wivirg(7), "7,"},           {wcar('x'), "x"},
-      {wi2(5), "05"},            {wi2(123), "23"},            {wi2(-5), "-5"},
-      {wi2(-15), "15"},          {wi2(7), "07"},              {wi4(12345), "2345"},
-      {wi4(12), "0012"},         {wi4(-3), "-003"},           {wgauche(5, "ab"), "ab   "},
-      {wgauche(5, "abcdef"), "abcdef"}, {wdroite(5, "ab"), "   ab"}, {wdroite(-1, "ab"), "ab"},
-      {wtexte("t"), "t"},        {wtexte(nullptr), ""},       {wconcat2("a", "b"), "ab"},
-      {wconcat3("a", nullptr, "c"), "ac"}, {wchoix(1, "a", "b"), "a"}, {wchoix(0, "a", "b"), "b"},
-      {wconcatn(3, "a", "b", "c"), "abc"}, {wconcatn(0), ""},
+      {wi(-42), "-42"},
+      {wivirg(7), "7,"},
+      {wcar('x'), "x"},
+      {wi2(5), "05"},
+      {wi2(123), "23"},
+      {wi2(-5), "-5"},
+      {wi2(-15), "15"},
+      {wi2(7), "07"},
+      {wi4(12345), "2345"},
+      {wi4(12), "0012"},
+      {wi4(-3), "-003"},
+      {wgauche(5, "ab"), "ab   "},
+      {wgauche(5, "abcdef"), "abcdef"},
+      {wdroite(5, "ab"), "   ab"},
+      {wdroite(-1, "ab"), "ab"},
+      {wtexte("t"), "t"},
+      {wtexte(nullptr), ""},
+      {wconcat2("a", "b"), "ab"},
+      {wconcat3("a", nullptr, "c"), "ac"},
+      {wchoix(1, "a", "b"), "a"},
+      {wchoix(0, "a", "b"), "b"},
+      {wconcatn(3, "a", "b", "c"), "abc"},
+      {wconcatn(0), ""},
   };
   for (auto& c : cas) EXPECT_EQ(c.obtenu, c.attendu);
   EXPECT_EQ(piletemp.nombre(), static_cast<int32_t>(sizeof cas / sizeof cas[0]));

@@ -165,10 +165,8 @@ TEST(Tabshort, MelangesGardentLesValeurs) {
     for (int essai = 0; essai < 20; ++essai) {
       for (bool bien : {false, true}) {
         vue v(depart);
-        if (bien)
-          v.t.melangebien();
-        else
-          v.t.melange();
+        if (bien) v.t.melangebien();
+        else v.t.melange();
         rangee r = v.valeurs();
         bouge = bouge || r != depart;
         std::sort(r.begin(), r.end());

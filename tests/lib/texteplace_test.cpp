@@ -86,22 +86,14 @@ void verifie(const cas* debut, const cas* fin) {
 
 TEST(TextePlace, CouperGarderRemplir) {
   const cas table[] = {
-      {"abc", [](char* t) { coupegauche(t, 2); }, "c"},
-      {"abc", [](char* t) { coupegauche(t, 9); }, ""},
-      {"abc", [](char* t) { coupegauche(t, 0); }, "abc"},
-      {"abc", [](char* t) { coupedroite(t, 1); }, "ab"},
-      {"abc", [](char* t) { coupedroite(t, 5); }, ""},
-      {"abc", [](char* t) { coupedroite(t, 3); }, ""},
-      {"ab", [](char* t) { tronque(t, 5); }, "ab"},
-      {"abcd", [](char* t) { tronque(t, 2); }, "ab"},
-      {"abcdef", [](char* t) { gardedroite(t, 2); }, "ef"},
-      {"ab", [](char* t) { gardedroite(t, 5); }, "ab"},
-      {"ab", [](char* t) { completeblancs(t, 4); }, "ab  "},
-      {"abc", [](char* t) { completeblancs(t, 2); }, "abc"},
-      {"abc", [](char* t) { blancsn(t, 3); }, "   "},
-      {"abc", [](char* t) { blancsn(t, -1); }, ""},
-      {"abc", [](char* t) { remplit(t, 2, '*'); }, "**"},
-      {"abc", [](char* t) { remplit(t, -2, '*'); }, ""},
+      {"abc", [](char* t) { coupegauche(t, 2); }, "c"},      {"abc", [](char* t) { coupegauche(t, 9); }, ""},
+      {"abc", [](char* t) { coupegauche(t, 0); }, "abc"},    {"abc", [](char* t) { coupedroite(t, 1); }, "ab"},
+      {"abc", [](char* t) { coupedroite(t, 5); }, ""},       {"abc", [](char* t) { coupedroite(t, 3); }, ""},
+      {"ab", [](char* t) { tronque(t, 5); }, "ab"},          {"abcd", [](char* t) { tronque(t, 2); }, "ab"},
+      {"abcdef", [](char* t) { gardedroite(t, 2); }, "ef"},  {"ab", [](char* t) { gardedroite(t, 5); }, "ab"},
+      {"ab", [](char* t) { completeblancs(t, 4); }, "ab  "}, {"abc", [](char* t) { completeblancs(t, 2); }, "abc"},
+      {"abc", [](char* t) { blancsn(t, 3); }, "   "},        {"abc", [](char* t) { blancsn(t, -1); }, ""},
+      {"abc", [](char* t) { remplit(t, 2, '*'); }, "**"},    {"abc", [](char* t) { remplit(t, -2, '*'); }, ""},
   };
   verifie(std::begin(table), std::end(table));
 }
@@ -131,7 +123,11 @@ TEST(TextePlace, OterDesCaracteres) {
       {",,a", unevirgule, ",a"},
       {"dcba", trilettres, "abcd"},
       // Signed bytes: 0xE9 sorts before the ASCII letters.
-      {"b\xE9" "a", trilettres, "\xE9" "ab"},
+      {"b\xE9"
+       "a",
+       trilettres,
+       "\xE9"
+       "ab"},
   };
   verifie(std::begin(table), std::end(table));
 }
@@ -147,7 +143,9 @@ TEST(TextePlace, RemplacerDesCaracteres) {
       {"aab", [](char* t) { traduit(t, "aa", "xy"); }, "xxb"},
       {"a\\b\\c", versslash, "a/b/c"},
       {"a/b", versantislash, "a\\b"},
-      {"l\x92" "eau", apostrophes, "l'eau"},
+      {"l\x92"
+       "eau",
+       apostrophes, "l'eau"},
       {"gar\xE7on", sanscedille, "garcon"},
   };
   verifie(std::begin(table), std::end(table));

@@ -45,13 +45,13 @@ TEST(Formes, TaillesEtDefauts) {
     bool saine;
   };
   const cas table[] = {
-      {hexagone(2), 54, false},              // full hexa on the origin
-      {deplace(hexagone(2), {3, 0}), 54, true},  // origin on the rim
+      {hexagone(2), 54, false},                   // full hexa on the origin
+      {deplace(hexagone(2), {3, 0}), 54, true},   // origin on the rim
       {deplace(hexagone(2), {5, 0}), 54, false},  // origin out of the box
-      {anneau(2, 2), 48, true},               // origin in the hole
-      {anneau(1, 1), 24, false},              // the six around make it full
+      {anneau(2, 2), 48, true},                   // origin in the hole
+      {anneau(1, 1), 24, false},                  // the six around make it full
       {etoile(2), 102, false},
-      {deplace(etoile(1), {-2, 0}), 42, true},  // origin in a notch
+      {deplace(etoile(1), {-2, 0}), 42, true},                          // origin in a notch
       {unionde(hexagone(1, {3, 0}), hexagone(1, {-3, 0})), 48, false},  // two groups
       {triangleplein(5), 46, false},
   };
@@ -144,8 +144,8 @@ TEST(Symetrie, OrbitesSelonLaForme) {
     bool seules;       // some cell is its own orbit
   };
   const cas table[] = {
-      {anneau(2, 2), 2, false},    // half-turn about a node fixes no cell
-      {triangleplein(5), 2, true},  // a mirror: the cells on its axis stay
+      {anneau(2, 2), 2, false},                          // half-turn about a node fixes no cell
+      {triangleplein(5), 2, true},                       // a mirror: the cells on its axis stay
       {unionde(bras(0, 3, 1), bras(1, 1, 1)), 1, true},  // no symmetry
   };
   for (const cas& c : table) {
@@ -211,7 +211,8 @@ TEST(Modeles, LesDixFiguresSontSainesEtDeLaTailleDeLeursLignes) {
   }
   EXPECT_EQ(total, 105);
   for (const char* nom : ordreboutons)
-    EXPECT_TRUE(std::any_of(std::begin(modeles), std::end(modeles), [&](const modele& m) { return std::string(m.nom) == nom; }));
+    EXPECT_TRUE(std::any_of(std::begin(modeles), std::end(modeles),
+                            [&](const modele& m) { return std::string(m.nom) == nom; }));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "tools/grilles/evaluation.h"
 #include "tools/grilles/adaptateur.h"
+#include "tools/grilles/evaluation.h"
 #include "tools/grilles/formes.h"
 
 namespace {

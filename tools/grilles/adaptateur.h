@@ -41,7 +41,6 @@ jeu indicesauseuil(grille& g, int16_t seuil);
 // nblignes lines of near-equal size; within a line the tokens, written by
 // the board model's token writer, come in groups of one rating, each group
 // after its "%" tag.
-void lignesdegrille(grille& g, const jeu& solution, const std::vector<int16_t>& notes, int16_t nblignes,
-                    liste& lignes);
+void lignesdegrille(grille& g, const jeu& solution, const std::vector<int16_t>& notes, int16_t nblignes, liste& lignes);
 
 #endif

@@ -38,6 +38,4 @@ noeud noeudde(const char* nom) {
           static_cast<int16_t>(pasde(1) + pasde(2) - pasde(4) - pasde(5))};
 }
 
-triangle trianglede(const char* nomcellule) {
-  return {noeudde(nomcellule), contienti(nomcellule, ":AB")};
-}
+triangle trianglede(const char* nomcellule) { return {noeudde(nomcellule), contienti(nomcellule, ":AB")}; }

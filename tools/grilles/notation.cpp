@@ -67,10 +67,8 @@ bool allege(const plateau& p, jeu& indices, const palier& pal, const groupes& or
     if (degre >= pal.exige) break;
     if (!ote(indices, g, gardes)) continue;
     evaluation e = essaie(p, indices, pal.plafond);
-    if (accepte(e, pal.plafond))
-      degre = e.degre;
-    else
-      remet(indices, g, gardes);
+    if (accepte(e, pal.plafond)) degre = e.degre;
+    else remet(indices, g, gardes);
   }
   return degre >= pal.exige;
 }
