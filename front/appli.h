@@ -2,10 +2,10 @@
 #ifndef KUTO_FRONT_APPLI_H
 #define KUTO_FRONT_APPLI_H
 
-#include <windows.h>
+#include "front/poignees.h"
 
 extern const char nomclasseprinc[];  // "DemoKUTO"
 
-int lancejeu(HINSTANCE instance, int affichage);
+int lancejeu(hmodule instance, int affichage);
 
 #endif
