@@ -9,14 +9,20 @@
 // goes to its place in the table order below, with its initial value.
 #include "front/appli.h"
 #include "front/chargegri.h"
+#include "front/choixcurseur.h"
 #include "front/curseurs.h"
 #include "front/dessingri.h"
+#include "front/fenprinc.h"
 #include "front/feuille.h"
 #include "front/grillevue.h"
+#include "front/histo.h"
 #include "front/image.h"
+#include "front/jeu.h"
 #include "front/miseenpage.h"
 #include "front/palette.h"
 #include "front/porteurs.h"
+#include "front/selchiffre.h"
+#include "front/textemessage.h"
 
 // Objects, in table order.
 image images[NBIMAGES];                                            // 6
@@ -28,6 +34,9 @@ xrect rectgrille(1);                                               // 18
 feuille feuilleecran, feuilledessin, feuillecopie, feuillemodele;  // 20
 chaine derniercle;                                                 // 21
 grillevue tabgrilles[NBGRILLES];                                   // 22
+histo histocoups;                                                  // 24
+liste histosauve;                                                  // 27
+vechexa hexaselchiffre;                                            // 28
 ensemble enscand(6);                                               // 29
 
 // Plain globals: constant values, set before any object is built.
@@ -69,3 +78,31 @@ uint8_t miseenpageok = 0;
 uint8_t fleches[NBFLECHES] = {};
 point trifleches[NBFLECHES][4] = {};
 int16_t nbattente = 0;
+
+// The language of the texts.
+uint8_t anglais = 0;
+
+// The main window's state.
+hfenetre hwndprinc = nullptr;
+uint8_t aredessiner = 0;
+int16_t casecour = 0;
+uint8_t survolhexa = 0;
+
+// Play and history.
+int16_t poshistosauve = 0;
+uint8_t bravoattente = 0;
+uint8_t effaceencours = 0;
+
+// Number selection and the selector.
+uint8_t sixcompte = 0;
+int16_t rayonsel = 0, passel = 0, ysel = 0;
+uint8_t selplace = 0;
+int16_t xcentresel = 0, ycentresel = 0;
+point trianglessel[19] = {};
+point pointssel[12] = {};
+point textessel[6] = {};
+int16_t xpanneau = 55;
+
+// Cursors.
+hcurseur curseurs[NBCURSEURS] = {};
+int16_t curseurcour = 999;
