@@ -9,6 +9,9 @@
 
 extern chaine titremessage;  // empty until the first box takes titreappli
 extern void* hwndmessage;    // the owner of the boxes: always none
+// Boxes open at this moment: each runs its own message loop, so the
+// program's window procedures run inside it.
+extern int16_t boitesouvertes;
 
 // Flags 0 give the default icon: exclamation for a notice, question for
 // the two questions. System-modal is always added.
