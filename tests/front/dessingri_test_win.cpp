@@ -184,16 +184,8 @@ int compteencre(const dibessai& d, COLORREF c, pt m, int r) {
 
 // The box of the ink of a colour around a point.
 RECT boite(const dibessai& d, COLORREF c, pt m, int r) {
-  RECT b{99999, 99999, -1, -1};
-  for (int y = m.y - r; y <= m.y + r; ++y)
-    for (int x = m.x - r; x <= m.x + r; ++x) {
-      if (!encre(d.pixel(x, y), c)) continue;
-      b.left = std::min<LONG>(b.left, x);
-      b.top = std::min<LONG>(b.top, y);
-      b.right = std::max<LONG>(b.right, x);
-      b.bottom = std::max<LONG>(b.bottom, y);
-    }
-  return b;
+  return boiteou(
+      d, [c](COLORREF p) { return encre(p, c); }, m.x, m.y, r);
 }
 
 TEST(DessinPlateau, ChiffresDesIndicesEtDuJoueur) {

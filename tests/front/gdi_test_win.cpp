@@ -7,41 +7,11 @@
 
 #include <cmath>
 
+#include "tests/front/dib_win.h"
+
 namespace {
 
 LRESULT CALLBACK processai(HWND f, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(f, m, w, l); }
-
-struct dib {
-  HDC dc = nullptr;
-  HBITMAP bm = nullptr;
-  HGDIOBJ ancien = nullptr;
-  uint32_t* pixels = nullptr;
-  int larg, haut;
-  dib(int l, int h) : larg(l), haut(h) {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = l;
-    bi.bmiHeader.biHeight = -h;  // top-down rows
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    dc = CreateCompatibleDC(nullptr);
-    void* bits = nullptr;
-    bm = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    pixels = static_cast<uint32_t*>(bits);
-    ancien = SelectObject(dc, bm);
-  }
-  ~dib() {
-    SelectObject(dc, ancien);
-    DeleteObject(bm);
-    DeleteDC(dc);
-  }
-  // As a COLORREF: red in the low byte.
-  COLORREF pixel(int x, int y) const {
-    uint32_t p = pixels[y * larg + x];
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-  }
-};
 
 TEST(Gdi, FenetreReelleSurLaboratoire) {
   WNDCLASSA wc{};
@@ -64,11 +34,7 @@ TEST(Gdi, FenetreReelleSurLaboratoire) {
 }
 
 TEST(Gdi, PolygonePleinDansUneImageEnMemoire) {
-  dib d(100, 100);
-  RECT tout{0, 0, 100, 100};
-  HBRUSH blanc = CreateSolidBrush(RGB(255, 255, 255));
-  FillRect(d.dc, &tout, blanc);
-  DeleteObject(blanc);
+  dibessai d(100, 100);
   HBRUSH bleu = CreateSolidBrush(RGB(0, 0, 255));
   HGDIOBJ ab = SelectObject(d.dc, bleu);
   HGDIOBJ ap = SelectObject(d.dc, GetStockObject(NULL_PEN));
@@ -94,7 +60,7 @@ SIZE etendue(HDC dc, const char* face, const char* texte) {
 }
 
 TEST(Gdi, ArialEstServiParLiberationSans) {
-  dib d(400, 60);
+  dibessai d(400, 60);
   const char texte[] = "Hexa 123456";
   SIZE arial = etendue(d.dc, "Arial", texte);
   SIZE liberation = etendue(d.dc, "Liberation Sans", texte);
