@@ -22,6 +22,7 @@
 #include "board/noms.h"
 #include "board/topo.h"
 #include "fuzz/fuzz_aide.h"
+#include "fuzz/grilles_aide.h"
 #include "lib/chaine.h"
 #include "lib/compare.h"
 #include "lib/liste.h"
@@ -60,16 +61,6 @@ void verifiejeton(const char* jeton) {
 // A grid of a few hexas reaches every rule of the builders; the real grids
 // of some 200 cells only slow the run down (their first tokens are kept).
 const int32_t jetonsmaxi = 12;
-
-void lignesde(liste& lignes, const std::string& texte) {
-  size_t debut = 0;
-  while (debut <= texte.size()) {
-    size_t fin = texte.find('\n', debut);
-    if (fin == std::string::npos) fin = texte.size();
-    lignes.ajoute(texte.substr(debut, fin - debut).c_str());
-    debut = fin + 1;
-  }
-}
 
 void verifiegrille(grille& g) {
   verifie(g.nbcases == g.listecases.nombre(), "cell count differs from the cell list", g.nom.texte());
