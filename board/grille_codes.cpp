@@ -52,11 +52,11 @@ int16_t grille::litcode(chaine& code, int16_t mode) const {
   if (t.car(1) == 'X') mode = 0;
   // The cell name ends with the two letters of its suffix.
   const int32_t p = pos(t.texte(), ":A");
-  chaine nom;
-  if (p > 0) nom.affecten(t.texte(), static_cast<int16_t>(p + 2));
-  if (mode == 3) return p > 0 ? indicecase(nom.texte()) : int16_t{0};
+  chaine nomcase;
+  if (p > 0) nomcase.affecten(t.texte(), static_cast<int16_t>(p + 2));
+  if (mode == 3) return p > 0 ? indicecase(nomcase.texte()) : int16_t{0};
   if (mode == 4) {
-    code.affectechaine(nom);
+    code.affectechaine(nomcase);
     return 0;
   }
   int16_t valeur = 0, donne = 0;
@@ -91,22 +91,22 @@ void grille::chargecodes(int16_t mode) {
   if (mode != 16 && mode != 17) return;
   if (mode == 17) fttabcases();
   elemdef e;
-  chaine maj, nom;
+  chaine maj, nomcase;
   bool ajout = false;
   for (const maillon* m = listedef.tete; m; m = m->suivant) {
     copiemaj(maj, m->texte);
     e.lit(maj.texte());
     if (mode == 16 && e.marquex) {
-      e.nomhexa(nom);
-      pointhexa(nom.texte());
+      e.nomhexa(nomcase);
+      pointhexa(nomcase.texte());
     }
     if (!e.triangle) continue;
-    e.nomtri(nom);
+    e.nomtri(nomcase);
     if (mode == 16) {
-      if (listecases.inseresiabsent(nom.texte())) ajout = true;
+      if (listecases.inseresiabsent(nomcase.texte())) ajout = true;
       continue;
     }
-    const int16_t n = indicecase(nom.texte());
+    const int16_t n = indicecase(nomcase.texte());
     if (n <= 0 || n > nbcases || !tabcases) continue;
     casegri& c = tabcases[n];
     if (e.second > 1) c.valeur = e.chiffre;

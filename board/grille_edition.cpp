@@ -55,9 +55,9 @@ void grille::supprhexa(const char* t) {
 void grille::prolongehexa(int16_t k, const char* chemin) {
   const char* noeud = listehexa.element(k);
   if (!noeud) return;
-  chaine nom;
-  relatif(nom, noeud, chemin);
-  listehexa.remplace(k, nom.texte());
+  chaine decale;
+  relatif(decale, noeud, chemin);
+  listehexa.remplace(k, decale.texte());
   listehexa.trie();
   invtout();
 }
