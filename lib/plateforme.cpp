@@ -15,6 +15,8 @@ plat_boite_fn repondeur = sys_boite;
 plat_ecrivain_fn ecrivain = ecrivain_reel;
 plat_texte_fn cheminmodule = sys_cheminmodule;
 plat_texte_fn lignecommande = sys_lignecommande;
+plat_clavier_fn touche = sys_touche;
+plat_clavier_fn litcode = sys_litcode;
 }  // namespace
 
 char* sys_texte(const char* t, size_t n) {
@@ -40,3 +42,10 @@ void plat_setrepondeur(plat_boite_fn f) { repondeur = f ? f : sys_boite; }
 void plat_setecrivain(plat_ecrivain_fn f) { ecrivain = f ? f : ecrivain_reel; }
 void plat_setcheminmodule(plat_texte_fn f) { cheminmodule = f ? f : sys_cheminmodule; }
 void plat_setlignecommande(plat_texte_fn f) { lignecommande = f ? f : sys_lignecommande; }
+
+int32_t plat_touche() { return touche(); }
+int32_t plat_litcode() { return litcode(); }
+void plat_setclavier(plat_clavier_fn t, plat_clavier_fn l) {
+  touche = t ? t : sys_touche;
+  litcode = l ? l : sys_litcode;
+}
