@@ -1,7 +1,7 @@
 // Numbered generations of backup copies of a file. Generation i of a
 // pattern is its path with the first "#" replaced by i; generation 0 is the
-// file itself. Each backup shifts every generation one place up (the
-// oldest beyond the count is overwritten) and copies the file to
+// file itself. Each backup shifts every generation one place up (the last
+// one is overwritten by the one before it) and copies the file to
 // generation 1. Copies that fail (a missing generation, a missing folder)
 // are skipped without report; a copy never lands on its own source.
 #ifndef KUTO_LIB_SAUVEG_H
@@ -21,14 +21,14 @@ class sauveg : public chemin {
   // period (yymm, and the day's tens digit and "0" for 1) in place of "#".
   int16_t modedate;
   uint8_t fait;  // backed up since the file, pattern or count last changed
-  // Generation 1 then begins with the line "//:SAUVEG-(POUB)-(name)-le-
-  // yyyymmdd-hhmmss" of the file's name and the date and time last taken by
-  // majdateheure, written in the work file "Ptempo.TXT" beside it.
+  // Trash mode: generation 1 begins with the line "//:SAUVEG-(POUB)-(name)-
+  // le-yyyymmdd-hhmmss" (the file's name, the date and time last taken by
+  // majdateheure); it is made in the work file "Ptempo.TXT" of its folder,
+  // which stays there.
   uint8_t poubelle;
 
   explicit sauveg(int16_t n);
   sauveg() : sauveg(5) {}
-  ~sauveg() = default;
 
   void raz();  // everything but the count
   void fixecourant(const char* chemin);
