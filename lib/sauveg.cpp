@@ -34,18 +34,18 @@ void sauveg::raz() {
   poubelle = 0;
 }
 
-void sauveg::fixecourant(const char* chemin) {
-  courant.affecte(chemin);
+void sauveg::fixecourant(const char* texte) {
+  courant.affecte(texte);
   fait = 0;
 }
 
-void sauveg::fixemodele(const char* chemin) {
-  decompose(chemin);
+void sauveg::fixemodele(const char* texte) {
+  decompose(texte);
   fait = 0;
 }
 
-void sauveg::fixemodelepb(const char* chemin) {
-  decompose(chemin);
+void sauveg::fixemodelepb(const char* texte) {
+  decompose(texte);
   nom.affecte3("PB-", nom.texte(), "-x#");
   fait = 0;
 }
@@ -64,10 +64,10 @@ void sauveg::copiepoubelle(const chaine& cible) const {
   chemin travail;
   travail.decompose(cible.texte());
   travail.fixenom(nomtravail);
-  chaine chtravail, nom, entete;
+  chaine chtravail, nomcourant, entete;
   travail.compose("URFX", chtravail);
-  nomfichier(nom, courant.texte());
-  const char* textes[] = {nom.texte(), bufdate, bufheure};
+  nomfichier(nomcourant, courant.texte());
+  const char* textes[] = {nomcourant.texte(), bufdate, bufheure};
   remplit(entete, entetepoubelle, textes, 3);
   if (FILE* f = ouvreecrire(chtravail.texte())) {
     ecrisligne(f, entete.texte());

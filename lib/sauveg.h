@@ -31,10 +31,10 @@ class sauveg : public chemin {
   sauveg() : sauveg(5) {}
 
   void raz();  // everything but the count
-  void fixecourant(const char* chemin);
-  void fixemodele(const char* chemin);
+  void fixecourant(const char* texte);
+  void fixemodele(const char* texte);
   // The name of the path becomes "PB-", the name and "-x#".
-  void fixemodelepb(const char* chemin);
+  void fixemodelepb(const char* texte);
   void fixegenerations(int16_t n);
   void fixepoubelle() { poubelle = 1; }
   void fixemodedate(int16_t mode) { modedate = mode; }
