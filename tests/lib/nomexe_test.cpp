@@ -240,6 +240,9 @@ TEST(EffaceDifere, AttendPuisEfface) {
       std::filesystem::temp_directory_path() / ("kuto-differe-" + std::to_string(plat_processus()));
   std::string t = differe = p.generic_string();
   plat_setdort(dormeurdiffere);
+  struct remetsommeil {
+    ~remetsommeil() { plat_setdort(nullptr); }
+  } garde;
   EXPECT_TRUE(effacedifere(t.c_str(), 50, false));  // nothing there: no wait
   EXPECT_EQ(delais, "");
   for (int32_t delai : {50, 0}) {
@@ -254,7 +257,6 @@ TEST(EffaceDifere, AttendPuisEfface) {
       EXPECT_FALSE(existefichier(t.c_str()));
     }
   }
-  plat_setdort(nullptr);
   EXPECT_FALSE(lanceexe("", false, ""));
   EXPECT_FALSE(lanceexe(nullptr, false, ""));
   EXPECT_FALSE(lanceexesortie((t + "-absent").c_str(), "x"));  // nothing started: nothing ends
