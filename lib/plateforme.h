@@ -140,5 +140,8 @@ void plat_setecrivain(plat_ecrivain_fn f);
 // The program's path and command line as a test wants them seen.
 void plat_setcheminmodule(plat_texte_fn f);
 void plat_setlignecommande(plat_texte_fn f);
+// The sleep, so that tests of a delay need not wait it out.
+typedef void (*plat_dort_fn)(uint32_t ms);
+void plat_setdort(plat_dort_fn f);
 
 #endif
