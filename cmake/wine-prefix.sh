@@ -10,6 +10,7 @@ mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
 [ -f "$prefix/.kuto-ready" ] && exit 0
+echo "Creating the Wine prefix in $prefix (once, about 20 s)" >&2
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot -i >/dev/null 2>&1
 wine regedit "$(winepath -w "$here/../tests/wine-prefix.reg" 2>/dev/null)" >/dev/null 2>&1
