@@ -7,8 +7,6 @@
 #include <set>
 #include <vector>
 
-#include "board/fileidx.h"
-
 namespace {
 
 std::vector<int16_t> contenu(const pileidx& p) {
