@@ -88,14 +88,10 @@ void verifiegrille(grille& g) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool pret = (initmodes(), true);
-  (void)pret;
-  if (size == 0) return 0;
-  const int16_t niveau = static_cast<int16_t>(data[0] % 8);
-  const std::string lignes(reinterpret_cast<const char*>(data) + 1, size - 1);
-
+  int16_t niveau = 0;
+  std::string lignes;
   liste texte, jetons;
-  lignesde(texte, lignes.c_str());
+  if (!niveauetlignes(data, size, niveau, lignes, texte)) return 0;
   jetonsdelignes(texte, jetons);
   for (int32_t n = jetons.nombre(); n > jetonsmaxi; --n) jetons.supprimedernier();
   for (const maillon* m = jetons.tete; m; m = m->suivant) verifiejeton(m->texte);

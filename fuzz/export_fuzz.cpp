@@ -56,13 +56,10 @@ void reexporte(const liste& lignes, int16_t niveau, liste& sortie) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool pret = (initmodes(), true);
-  (void)pret;
-  if (size == 0) return 0;
-  const int16_t niveau = static_cast<int16_t>(data[0] % 8);
-  const std::string texte(reinterpret_cast<const char*>(data) + 1, size - 1);
+  int16_t niveau = 0;
+  std::string texte;
   liste lignes, jetons;
-  lignesde(lignes, texte);
+  if (!niveauetlignes(data, size, niveau, texte, lignes)) return 0;
 
   chaine nom;
   jetonsdexport(lignes, jetons, nom);

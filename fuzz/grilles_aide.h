@@ -3,10 +3,13 @@
 #ifndef KUTO_FUZZ_GRILLES_AIDE_H
 #define KUTO_FUZZ_GRILLES_AIDE_H
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "board/grille.h"
 #include "board/grillesint.h"
+#include "board/topo.h"
 #include "lib/liste.h"
 
 const char* const nomsinternes[] = {"2029-5", "2306-3", "2214-10", "2108-7",  "2404-2",
@@ -42,6 +45,18 @@ inline void lignesde(liste& lignes, const std::string& texte) {
     lignes.ajoute(texte.substr(debut, fin - debut).c_str());
     debut = fin + 1;
   }
+}
+
+// An input made of a level (0 to 7, the first byte) and lines of text;
+// false for an empty input. The board model's tables are built first.
+inline bool niveauetlignes(const uint8_t* data, size_t size, int16_t& niveau, std::string& texte, liste& lignes) {
+  static const bool pret = (initmodes(), true);
+  (void)pret;
+  if (size == 0) return false;
+  niveau = static_cast<int16_t>(data[0] % 8);
+  texte.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
+  lignesde(lignes, texte);
+  return true;
 }
 
 #endif
