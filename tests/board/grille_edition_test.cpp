@@ -191,6 +191,33 @@ TEST_F(Edition, TournerEtRetournerRendLaGrille) {
   }
 }
 
+// After random edits (hexas added and stretched, values entered and made
+// solutions), turns and mirrors still give the grid back.
+TEST_F(Edition, ApresDesEditionsAuHasard) {
+  std::srand(41);
+  const transformation aller_retour[] = {
+      {{24, 24, 24, 24, 24, 24}, "six turns"}, {{25, 25}, "two mirrors A-D"}, {{26, 26}, "two mirrors B-F"}};
+  for (const std::string& nom : nomsinternes()) {
+    grille g;
+    ASSERT_TRUE(chargeinterne(g, nom));
+    for (int k = hasard(1, 4); k > 0; --k) g.edithexa(2, cheminaleatoire().c_str());
+    g.prolongehexa(static_cast<int16_t>(hasard(1, g.listehexa.nombre() + 1)), cheminaleatoire().c_str());
+    reconstruit(g);
+    for (int16_t n = 1; n <= g.nbcases; ++n)
+      if (hasard(0, 3) == 0) g.setvaleur(n, static_cast<int16_t>(hasard(1, 7)));
+    g.valeurssol(100);
+    g.casesversol();
+    reconstruit(g);
+    const etatgrille depart = etatde(g);
+    ASSERT_FALSE(depart.solutions.empty()) << nom;
+    for (const transformation& t : aller_retour) {
+      for (int16_t code : t.codes) g.transforme(code, "");
+      reconstruit(g);
+      EXPECT_EQ(etatde(g), depart) << nom << ": " << t.quoi;
+    }
+  }
+}
+
 // One turn takes every cell's state and solution to the turned cell.
 TEST_F(Edition, UnTourDeplaceChaqueCase) {
   for (const std::string& nom : nomsinternes()) {

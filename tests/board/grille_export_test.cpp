@@ -61,6 +61,41 @@ TEST_F(Export, AllerRetourDesGrillesInternes) {
   }
 }
 
+// After random edits (hexas added, values entered and made solutions of
+// random ratings), the export still reads back as the grid.
+TEST_F(Export, AllerRetourApresDesEditions) {
+  std::srand(43);
+  const int16_t notes[] = {120, 100, 95, 90, 85, 80, 75, 60};
+  for (const std::string& nom : nomsinternes()) {
+    grille g;
+    ASSERT_TRUE(chargeinterne(g, nom));
+    for (int k = hasard(1, 4); k > 0; --k) {
+      std::string chemin;
+      for (int i = hasard(1, 12); i > 0; --i) chemin += static_cast<char>('A' + hasard(0, 6));
+      g.edithexa(2, chemin.c_str());
+    }
+    g.fttabcases();
+    g.ftbco();
+    for (int16_t n = 1; n <= g.nbcases; ++n)
+      if (hasard(0, 3) == 0) g.setvaleur(n, static_cast<int16_t>(hasard(1, 7)));
+    g.valeurssol(notes[hasard(0, 8)]);
+    g.casesversol();
+    // The cells made again from the solutions, as a fresh load makes them.
+    g.libtabcases();
+    g.ftdessin();
+    ASSERT_GT(g.listesol.nombre(), 0) << nom;
+    liste sortie, jetons;
+    chaine lu;
+    g.exporte("x", sortie);
+    jetonsdexport(sortie, jetons, lu);
+    grille relue;
+    relue.setfromgrivecdef(jetons);
+    relue.setniveau(g.niveau);
+    relue.ftdessin();
+    EXPECT_EQ(etatde(relue), etatde(g)) << nom;
+  }
+}
+
 // The export asks for the cells it writes: a grid never drawn keeps its
 // solutions too.
 TEST_F(Export, GrilleSansTables) {
