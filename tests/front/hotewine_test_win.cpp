@@ -1,6 +1,7 @@
-// Proves that the window system and the graphics device interface work under
-// the test host: a real window class and window, a polygon and a text drawn
-// into a memory bitmap, pixels read back, and the font mapping in force.
+// Checks the Wine host of the Windows tests, not the game: the window system
+// and the graphics device interface work there (a real window class and
+// window, a polygon and a text drawn into a DIB section, pixels read back),
+// and the font mapping of the prefix is in force.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 
 LRESULT CALLBACK processai(HWND f, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(f, m, w, l); }
 
-TEST(Gdi, FenetreReelleSurLaboratoire) {
+TEST(HoteWine, FenetreReelleSurLaboratoire) {
   WNDCLASSA wc{};
   wc.lpfnWndProc = processai;
   wc.hInstance = GetModuleHandleA(nullptr);
@@ -33,7 +34,7 @@ TEST(Gdi, FenetreReelleSurLaboratoire) {
   EXPECT_TRUE(UnregisterClassA("KutoEssai", wc.hInstance));
 }
 
-TEST(Gdi, PolygonePleinDansUneImageEnMemoire) {
+TEST(HoteWine, PolygonePleinDansUneImageEnMemoire) {
   dibessai d(100, 100);
   HBRUSH bleu = CreateSolidBrush(RGB(0, 0, 255));
   HGDIOBJ ab = SelectObject(d.dc, bleu);
@@ -59,7 +60,7 @@ SIZE etendue(HDC dc, const char* face, const char* texte) {
   return s;
 }
 
-TEST(Gdi, ArialEstServiParLiberationSans) {
+TEST(HoteWine, ArialEstServiParLiberationSans) {
   dibessai d(400, 60);
   const char texte[] = "Hexa 123456";
   SIZE arial = etendue(d.dc, "Arial", texte);
