@@ -60,6 +60,7 @@ std::string crlf(std::initializer_list<std::string> lignes) {
 class Progres : public DossierEssai {
  protected:
   std::string fichier;
+  int16_t taillevue = 0;  // slot 0's cell size, given back after the test
 
   void SetUp() override {
     DossierEssai::SetUp();
@@ -71,6 +72,7 @@ class Progres : public DossierEssai {
     boites.clear();
     maintenant = 1000;
     nbgribout = 5;
+    taillevue = tabgrilles[0].taillepx;
     prefsinitiales();
   }
   void TearDown() override {
@@ -78,6 +80,7 @@ class Progres : public DossierEssai {
     plat_sethorloge(nullptr);
     plat_setecrivain(nullptr);
     prefsinitiales();
+    tabgrilles[0].settaille(0, taillevue);
     DossierEssai::TearDown();
   }
 
@@ -411,6 +414,23 @@ TEST_F(Progres, SauvegardeImpossibleRienNEstPerdu) {
     EXPECT_EQ(boites[0].drapeaux, uint32_t{PLAT_MB_OK | PLAT_MB_ICONSTOP | PLAT_MB_SYSTEMMODAL}) << c.quoi;
     EXPECT_EQ(actif, 1) << c.quoi;
   }
+  // Into a folder that cannot be written (where the system lets a folder
+  // refuse its owner).
+  const std::string protege = chemin("protege");
+  std::filesystem::create_directory(protege);
+  ecris(protege + "/K-U-TO173.TXT", ancien);
+  std::filesystem::permissions(protege, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  FILE* sonde = std::fopen((protege + "/essai").c_str(), "wb");
+  if (sonde) std::fclose(sonde);
+  if (!sonde) {
+    fichierprogres.affecte((protege + "/K-U-TO173.TXT").c_str());
+    boites.clear();
+    EXPECT_FALSE(sauveprogres());
+    EXPECT_EQ(boites.size(), 1u);
+    EXPECT_EQ(lis(protege + "/K-U-TO173.TXT"), ancien);
+  }
+  std::filesystem::permissions(protege, std::filesystem::perms::owner_all);
+  std::filesystem::remove_all(protege);
   // Into a folder that does not exist.
   fichierprogres.affecte(chemin("absent/K-U-TO173.TXT").c_str());
   boites.clear();
