@@ -4,14 +4,13 @@
 #include "front/demfen.h"
 #include "front/gdi.h"
 #include "front/palette.h"
+#include "front/placement.h"
 #include "lib/initlib.h"
 
 namespace {
 
 constexpr DWORD stylepanneau = WS_POPUP | WS_DISABLED | WS_BORDER;
 constexpr DWORD stylepanneauex = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
-// Placing never activates: the panel must not take the foreground.
-constexpr UINT placement = SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 
 // The text of the second line is ours: a neutral line, no address.
 const char deuxiemeligne[] = "Chiffres et triangles";
@@ -64,8 +63,7 @@ void texteaccueil(hcontexte dc) {
 
 void demfen::applique() {
   if (!existe) return;
-  SetWindowPos(poignee<HWND>(fenetre), HWND_TOPMOST, x, y, largeur, hauteur,
-               placement | (visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+  placefenetre(fenetre, true, x, y, largeur, hauteur, visible != 0, true);
 }
 
 void demfen::deplace(int16_t nx, int16_t ny) {

@@ -110,6 +110,7 @@ uint8_t fleches[NBFLECHES] = {};
 point trifleches[NBFLECHES][4] = {};
 point boitesfleches[NBFLECHES][2] = {};
 int16_t hautpanneau = 800;
+uint8_t formeappliquee = 0;
 int16_t nbattente = 0;
 
 // Start-up.

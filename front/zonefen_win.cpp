@@ -84,6 +84,8 @@ void decalergn(zonefen& cible, int32_t ddx, int32_t ddy) {
 }
 
 void appliqueregion(hfenetre f) {
+  if (formeappliquee) return;
+  formeappliquee = 1;
   zonefenprinc.assure();
   HRGN copie = CreateRectRgn(0, 0, 0, 0);
   CombineRgn(copie, rgn(zonefenprinc.region), nullptr, RGN_COPY);
