@@ -8,6 +8,7 @@
 #include "front/cache.h"
 #include "front/gdi.h"
 #include "front/porteurs.h"
+#include "tests/front/cliche_win.h"
 
 namespace {
 
@@ -41,14 +42,7 @@ class Cache : public ::testing::Test {
   hfenetre f() const { return poignee<hfenetre>(fenetre); }
   hcontexte c() const { return poignee<hcontexte>(dc); }
   static bool existe(hobjet o) { return GetObjectType(poignee<HGDIOBJ>(o)) == OBJ_BITMAP; }
-  static COLORREF pixel(const niveaubm& n, int x, int y) {
-    HDC m = CreateCompatibleDC(nullptr);
-    HGDIOBJ ancien = SelectObject(m, poignee<HBITMAP>(n.bm));
-    const COLORREF p = GetPixel(m, x, y);
-    SelectObject(m, ancien);
-    DeleteDC(m);
-    return p;
-  }
+  static COLORREF pixel(const niveaubm& n, int x, int y) { return cliche(n.bm, largbm, hautbm)->pixel(x, y); }
 };
 
 TEST_F(Cache, ChaqueNiveauSurCeluiDuDessous) {

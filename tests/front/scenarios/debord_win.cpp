@@ -4,9 +4,6 @@
 // moving the window keeps its place.
 #include "tests/front/scenarios/partie_win.h"
 
-#include <cmath>
-#include <vector>
-
 #include "front/cache.h"
 #include "front/feuille.h"
 #include "front/grillevue.h"
@@ -15,17 +12,11 @@
 #include "front/progres.h"
 #include "front/zonefen.h"
 #include "lib/initlib.h"
+#include "tests/front/cliche_win.h"
 
 namespace {
 
-COLORREF pixelimage(int x, int y) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ ancien = SelectObject(dc, poignee<HBITMAP>(bmimage.bm));
-  const COLORREF c = GetPixel(dc, x, y);
-  SelectObject(dc, ancien);
-  DeleteDC(dc);
-  return c;
-}
+COLORREF pixelimage(int x, int y) { return cliche(bmimage.bm, largbm, hautbm)->pixel(x, y); }
 
 // The middle of an arrow's outline, in client coordinates.
 POINT milieu(int16_t k) {

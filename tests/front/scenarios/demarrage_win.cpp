@@ -6,7 +6,7 @@
 // behind by a thousand paints; and a plain close.
 #include "tests/front/scenarios/partie_win.h"
 
-#include <vector>
+#include <memory>
 
 #include "board/geohexa.h"
 #include "front/cache.h"
@@ -22,27 +22,12 @@
 #include "front/placement.h"
 #include "front/progres.h"
 #include "front/zonefen.h"
+#include "tests/front/cliche_win.h"
 
 namespace {
 
-// The pixels of a bitmap of the cache, top row first, as COLORREF.
-std::vector<COLORREF> pixels(const niveaubm& n) {
-  std::vector<COLORREF> p(static_cast<size_t>(largbm * hautbm));
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = largbm;
-  bi.bmiHeader.biHeight = -hautbm;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
-  HDC dc = GetDC(nullptr);
-  GetDIBits(dc, poignee<HBITMAP>(n.bm), 0, static_cast<UINT>(hautbm), p.data(), &bi, DIB_RGB_COLORS);
-  ReleaseDC(nullptr, dc);
-  for (COLORREF& c : p) c = RGB(GetBValue(c), GetGValue(c), GetRValue(c));
-  return p;
-}
-
-COLORREF pixel(const std::vector<COLORREF>& p, int x, int y) { return p[static_cast<size_t>(y * largbm + x)]; }
+// The picture the last paint copied to the window.
+std::unique_ptr<dibessai> imagefenetre() { return cliche(bmimage.bm, largbm, hautbm); }
 
 // A point of the board (page coordinates, y up) in the window's own
 // coordinates, where its region lives.
@@ -113,13 +98,13 @@ void forme() {
 // the centre of an empty cell.
 void image() {
   ASSERT_TRUE(bmimage.valide);
-  const std::vector<COLORREF> p = pixels(bmimage);
-  EXPECT_EQ(pixel(p, xcadre + 15, hautbm - 5), static_cast<COLORREF>(couleurfond));
+  const auto p = imagefenetre();
+  EXPECT_EQ(p->pixel(xcadre + 15, hautbm - 5), static_cast<COLORREF>(couleurfond));
   const grillevue& g = tabgrilles[0];
   int16_t vide = 1;
   while (vide <= g.nbcases && g.valeur(vide) > 0) ++vide;
   ASSERT_LE(vide, g.nbcases);
-  EXPECT_EQ(pixel(p, feuillecour->origx + g.xpixcase(vide), feuillecour->origy - g.ypixcase(vide)),
+  EXPECT_EQ(p->pixel(feuillecour->origx + g.xpixcase(vide), feuillecour->origy - g.ypixcase(vide)),
             static_cast<COLORREF>(coulcase));
 }
 
@@ -132,11 +117,11 @@ void fondreutilise() {
   SelectObject(dc, ancien);
   DeleteDC(dc);
   partie::peintmaintenant();
-  EXPECT_EQ(pixel(pixels(bmimage), 1, 1), RGB(255, 0, 0));
+  EXPECT_EQ(imagefenetre()->pixel(1, 1), RGB(255, 0, 0));
   decaleun(7);
   partie::peintmaintenant();
   EXPECT_EQ(miseenpageok, 1);
-  EXPECT_NE(pixel(pixels(bmimage), 1, 1), RGB(255, 0, 0));
+  EXPECT_NE(imagefenetre()->pixel(1, 1), RGB(255, 0, 0));
 }
 
 void curseursfaits() {
