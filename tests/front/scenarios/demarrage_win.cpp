@@ -16,6 +16,7 @@
 #include "front/feuille.h"
 #include "front/gdi.h"
 #include "front/grillevue.h"
+#include "front/histo.h"
 #include "front/miseenpage.h"
 #include "front/palette.h"
 #include "front/panneau.h"
@@ -150,6 +151,15 @@ void repos(partie& p) {
   EXPECT_EQ(nbpeintures, avant);
 }
 
+// A load as the grid buttons make it: its answer is the redraw request,
+// which the end of the next message of the window serves.
+void charge(partie& p, int16_t n, bool servie = true) {
+  aredessiner = static_cast<uint8_t>(chargegrille(n, ""));
+  if (!servie) return;
+  SendMessageA(partie::fenetre(), WM_TIMER, 1, 0);
+  p.pompe();
+}
+
 void millepeintures() {
   const int32_t vivants = gdi_vivants();
   const int32_t avant = nbpeintures;
@@ -199,12 +209,31 @@ TEST(Demarrage, DuPanneauDAccueilALaFermeture) {
   }
   {
     SCOPED_TRACE("a grid load shows the splash panel again, without activating it");
-    chargegrille(1, "");
+    // A value played and not saved: the load of the same grid drops it.
+    grillevue& g = tabgrilles[0];
+    int16_t libre = 1;
+    while (libre <= g.nbcases && g.estdonnee(libre)) ++libre;
+    ASSERT_LE(libre, g.nbcases);
+    g.setvaleur(libre, g.tabcases[libre].val);
+    histocoups.ajoute("v1,1");
+    charge(p, 1, false);
+    EXPECT_EQ(g.valeur(libre), 0);
+    EXPECT_FALSE(histocoups.peutdefaire());
     EXPECT_TRUE(IsWindowVisible(accueil));
     EXPECT_EQ(GetForegroundWindow(), partie::fenetre());
+    SendMessageA(partie::fenetre(), WM_TIMER, 1, 0);
     p.pompe();
     EXPECT_FALSE(IsWindowVisible(accueil));
     EXPECT_EQ(GetForegroundWindow(), partie::fenetre());
+    // What was saved for the grid comes back with it.
+    std::string progres(static_cast<size_t>(g.nbcases), 'G');
+    progres[static_cast<size_t>(libre - 1)] = static_cast<char>('A' + g.tabcases[libre].val - 1);
+    setprogres(1, progres.c_str());
+    charge(p, 1);
+    EXPECT_EQ(g.valeur(libre), g.tabcases[libre].val);
+    setprogres(1, "");
+    charge(p, 1);
+    EXPECT_EQ(g.valeur(libre), 0);
   }
   {
     SCOPED_TRACE("idle");
