@@ -56,6 +56,9 @@ class demfen {
 extern demfen fenaccueil;
 extern int16_t largaccueil, hautaccueil;
 
+// The splash panel shown 180 right of and below the window's saved place,
+// while the game starts and while a grid loads.
+void montreaccueil();
 // The two lines of the splash panel, drawn into a device context.
 void texteaccueil(hcontexte dc);
 

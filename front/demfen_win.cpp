@@ -5,6 +5,7 @@
 #include "front/gdi.h"
 #include "front/palette.h"
 #include "front/placement.h"
+#include "front/progres.h"
 #include "lib/initlib.h"
 
 namespace {
@@ -137,6 +138,12 @@ void demfen::montrecentre(bool montrer) {
   if (montrer) centreproprio();
   montre(montrer);
   if (!montrer) centreproprio();
+}
+
+void montreaccueil() {
+  constexpr int16_t decalage = 180;
+  fenaccueil.deplace(static_cast<int16_t>(posfenx + decalage), static_cast<int16_t>(posfeny + decalage));
+  fenaccueil.montre(true);
 }
 
 void demfen::ferme() {
