@@ -71,6 +71,7 @@ int16_t centreclient[2] = {0, 0};
 // Grid views and their loading.
 grillevue* grillecour = nullptr;
 int16_t numgrillecour = 0;
+const grillevue* vuederniercle = nullptr;
 int16_t modeaffgri = 0;
 
 // Pages, their figures and the holders.
