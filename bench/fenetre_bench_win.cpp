@@ -10,7 +10,8 @@
 //
 // Grid load: the grid buttons' load of each of the five grids in turn, the
 // splash panel shown, and then with the paint that follows (the board's
-// background drawn again). Medians of 100 loads.
+// background drawn again); and the grid's own part, its build into a view
+// from its definition. Medians of 100 loads.
 //
 // A Windows program, run by hand in a display (not by the tests):
 //   cmake --build build/win --target bench_fenetre
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "bench/mesure_win.h"
+#include "board/grillesint.h"
 #include "front/appli.h"
 #include "front/chargegri.h"
 #include "front/fenprinc.h"
@@ -142,7 +144,17 @@ void chargements() {
     seul.push_back(charge - debut);
     avecpeinture.push_back(maintenant() - debut);
   }
+  std::vector<double> grille;
+  for (int i = 0; i < nbchargements; ++i) {
+    chaine noms, nom;
+    noms.affectechaine(listegriint);
+    for (int k = 0; k <= i % 5; ++k) nom.champ(noms.texte());
+    const double debut = maintenant();
+    chargegriint(2, nom.texte());
+    grille.push_back(maintenant() - debut);
+  }
   std::printf("grid load:                    %8.3f ms (median of %d)\n", mediane(seul), nbchargements);
+  std::printf("  of which the grid's build:  %8.3f ms (median of %d)\n", mediane(grille), nbchargements);
   std::printf("grid load and its paint:      %8.3f ms (median of %d)\n", mediane(avecpeinture), nbchargements);
 }
 
