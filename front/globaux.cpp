@@ -9,16 +9,27 @@
 // goes to its place in the table order below, with its initial value.
 #include "front/appli.h"
 #include "front/chargegri.h"
+#include "front/choixcurseur.h"
+#include "front/chronos.h"
 #include "front/curseurs.h"
 #include "front/dessingri.h"
+#include "front/fenprinc.h"
 #include "front/feuille.h"
 #include "front/grillevue.h"
+#include "front/histo.h"
 #include "front/image.h"
+#include "front/jeu.h"
 #include "front/miseenpage.h"
 #include "front/palette.h"
 #include "front/porteurs.h"
+#include "front/progres.h"
+#include "front/selchiffre.h"
+#include "front/textemessage.h"
 
-// Objects, in table order.
+// Objects, in table order. The window title and the progress file's name
+// are texts of the start-up table held as text objects, so no prefix can
+// overrun them; built first, they depend on nothing.
+chaine titrefen, fichierprogres;
 image images[NBIMAGES];                                            // 6
 crayon crayoncour;                                                 // 13
 pinceau pinceaucour;                                               // 13
@@ -28,7 +39,12 @@ xrect rectgrille(1);                                               // 18
 feuille feuilleecran, feuilledessin, feuillecopie, feuillemodele;  // 20
 chaine derniercle;                                                 // 21
 grillevue tabgrilles[NBGRILLES];                                   // 22
+chrono chronos[6];                                                 // 23
+histo histocoups;                                                  // 24
+liste histosauve;                                                  // 27
+vechexa hexaselchiffre;                                            // 28
 ensemble enscand(6);                                               // 29
+liste listeprogres, lignesusr;                                     // 30
 
 // Plain globals: constant values, set before any object is built.
 
@@ -69,3 +85,43 @@ uint8_t miseenpageok = 0;
 uint8_t fleches[NBFLECHES] = {};
 point trifleches[NBFLECHES][4] = {};
 int16_t nbattente = 0;
+
+// Start-up.
+uint8_t demarre = 0;
+int16_t versionmaj = 3, versionmin = 6, vcr = 3;
+uint8_t anglais = 0;
+
+// The main window's state.
+hfenetre hwndprinc = nullptr;
+uint8_t aredessiner = 0;
+int16_t casecour = 0;
+uint8_t survolhexa = 0;
+
+// Play and history.
+int16_t poshistosauve = 0;
+uint8_t bravoattente = 0;
+uint8_t effaceencours = 0;
+
+// Number selection and the selector.
+uint8_t sixcompte = 0;
+int16_t rayonsel = 0, passel = 0, ysel = 0;
+uint8_t selplace = 0;
+int16_t xcentresel = 0, ycentresel = 0;
+point trianglessel[19] = {};
+point pointssel[12] = {};
+point textessel[6] = {};
+int16_t xpanneau = 55;
+
+// Progress file and the cell size.
+int16_t taillecasemin = 40, taillecasemax = 70, taillecasegri = 60;
+int16_t posfenx = 60, posfeny = 60;
+uint8_t cviz = 0;
+int16_t numgri = 0;
+
+// Chronometers.
+uint8_t chro = 1, actif = 0, enpause = 0, chronomarche = 0;
+hfenetre hwndchrono = nullptr;
+
+// Cursors.
+hcurseur curseurs[NBCURSEURS] = {};
+int16_t curseurcour = 999;

@@ -1,0 +1,3 @@
+#include "front/fenprinc.h"
+
+void demanderedessin() { aredessiner = 1; }
