@@ -19,6 +19,8 @@
 #include "board/grille.h"
 #include "board/grillesint.h"
 #include "board/topo.h"
+#include "front/chargegri.h"
+#include "front/grillevue.h"
 #include "fuzz/fuzz_aide.h"
 #include "lib/chaine.h"
 
@@ -45,39 +47,23 @@ etat etatde(const grille& g) {
   return e;
 }
 
-// As the game loads a built-in grid: at its level, with its cell and
-// neighbour tables and its candidates, refreshed as before its first
-// drawing, so that its clues are in place.
-bool prepareinterne(grille& g, const char* nom) {
-  lignesgri.vide();
-  niveaugri = 0;
-  if (!trouvegriint(nom)) return false;
-  liste jetons;
-  jetonsdelignes(lignesgri, jetons);
-  lignesgri.vide();
-  g.setnom(nom);
-  g.setfromgrivecdef(jetons);
-  if (niveaugri > 0) g.setniveau(niveaugri);
-  g.fttabcases();
-  g.ftbco();
-  g.calccandidats();
-  g.ftdessin();
-  return true;
-}
-
 struct interne {
-  grille g;
+  grille* g;
   etat clues;
 };
 
-// Each grid is loaded once; every run starts from its clues alone.
+// Each grid is loaded once, as the game loads it, into a slot of its own,
+// and refreshed as before its first drawing, so that its clues are in
+// place; every run starts from its clues alone.
 interne& grilleinterne(int k) {
   static interne* grilles[nbnoms] = {};
   if (!grilles[k]) {
-    grilles[k] = new interne;
-    verifie(prepareinterne(grilles[k]->g, noms[k]), "built-in grid not found", noms[k]);
-    verifie(grilles[k]->g.nbdonnees() > 0, "built-in grid without clues", noms[k]);
-    grilles[k]->clues = etatde(grilles[k]->g);
+    chargegriint(static_cast<int16_t>(k), noms[k]);
+    verifie(niveaugri > 0, "built-in grid not found", noms[k]);
+    grille& g = tabgrilles[k];
+    g.ftdessin();
+    verifie(g.nbdonnees() > 0, "built-in grid without clues", noms[k]);
+    grilles[k] = new interne{&g, etatde(g)};
   }
   return *grilles[k];
 }
@@ -112,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)pret;
   if (size == 0) return 0;
   interne& k = grilleinterne(data[0] % nbnoms);
-  grille& g = k.g;
+  grille& g = *k.g;
   const std::string texte(reinterpret_cast<const char*>(data) + 1, size - 1);
 
   recommence(g);
