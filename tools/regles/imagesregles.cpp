@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "board/grille.h"
-#include "board/grillesint.h"
+#include "front/chargegri.h"
+#include "front/grillevue.h"
+#include "lib/compare.h"
 #include "tools/grilles/adaptateur.h"
 #include "tools/grilles/alea.h"
 #include "tools/grilles/formes.h"
@@ -39,20 +41,15 @@ struct pagefig {
   int16_t cellule(double page) const { return static_cast<int16_t>(std::lround(t.px(page) / 2) * 2); }
 };
 
-// A built-in grid as the game loads it: its decoded lines cut into tokens,
-// the grid built from them and its level set.
-bool chargeinterne(const char* nom, grille& g) {
+// A built-in grid loaded by the game's own loader, into a view of its own;
+// null when there is no such grid or no free view.
+grille* grilleinterne(const char* nom) {
   initoutils();
-  lignesgri.vide();
-  if (!trouvegriint(nom)) return false;
-  const int16_t niveau = niveaugri;
-  liste jetons;
-  jetonsdelignes(lignesgri, jetons);
-  lignesgri.vide();
-  g.setnom(nom);
-  g.setfromgrivecdef(jetons);
-  if (niveau > 0) g.setniveau(niveau);
-  return true;
+  int16_t vue = cherchenomgri(nom);
+  if (!vue) vue = premiergrilibre();
+  if (!vue) return nullptr;
+  chargegriint(vue, nom);
+  return egali(tabgrilles[vue].nom.texte(), nom) ? &tabgrilles[vue] : nullptr;
 }
 
 // A board made of the hexas of a shape, filled by the play rule from a
@@ -106,8 +103,9 @@ const char* troisanneaux(vueplateau& v, grille& g) {
 
 // Page 1: a whole board in play, and one full hexa holding 1 to 6.
 void image1(pagefig& d) {
-  grille g;
-  if (!chargeinterne("2029-5", g)) return;
+  grille* p = grilleinterne("2029-5");
+  if (!p) return;
+  grille& g = *p;
   g.settaillecase(d.cellule(38));
   vueplateau v(g, d.t, vueplateau::centree(g, d.p(205, 335)));
   const jeu solution = solutiondegrille(g), indices = indicesdegrille(g), j = joues(solution, indices, 4, 1);
@@ -127,8 +125,9 @@ void image1(pagefig& d) {
 // Page 2: the cells of a board with a hole; one cell of each shape and the
 // six cells of one full hexa stand out.
 void image2(pagefig& d) {
-  grille g;
-  if (!chargeinterne("1222-65", g)) return;
+  grille* p = grilleinterne("1222-65");
+  if (!p) return;
+  grille& g = *p;
   g.settaillecase(d.cellule(44));
   vueplateau v(g, d.t, vueplateau::centree(g, d.p(185, 300)));
   std::vector<couleur> fonds(g.nbcases + 1, AUCUNE);
@@ -196,8 +195,9 @@ const couleur couleursniveaux[7] = {0x33CC33, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF
 // Page 4: one grid at level 1 and at level 6, and its clue count at each
 // level.
 void image4(pagefig& d) {
-  grille g;
-  if (!chargeinterne("1251-2", g)) return;
+  grille* p = grilleinterne("1251-2");
+  if (!p) return;
+  grille& g = *p;
   g.settaillecase(d.cellule(26));
   const int16_t montres[2] = {1, 6};
   const double y[2] = {203, 403};
@@ -278,8 +278,9 @@ void image6(pagefig& d) {
 // Page 7: three rings on a board, oldest orange, then green, newest red,
 // and the pointer on the newest.
 void image7(pagefig& d) {
-  grille g;
-  if (!chargeinterne("1251-3", g)) return;
+  grille* p = grilleinterne("1251-3");
+  if (!p) return;
+  grille& g = *p;
   g.settaillecase(d.cellule(40));
   vueplateau v(g, d.t, vueplateau::centree(g, d.p(210, 318)));
   const jeu solution = solutiondegrille(g), indices = indicesdegrille(g);
