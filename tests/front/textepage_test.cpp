@@ -8,36 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "front/textepageclair.h"
 #include "lib/decodetexte.h"
 
 namespace {
-
-struct clair {
-  int16_t page;
-  char style;
-  int16_t x, y;
-  const char* texte;
-};
-
-std::vector<const char*> partagesclairs() {
-  std::vector<const char*> v;
-#define PARTAGE(role, texte) v.push_back(texte);
-#define CORPS(page, style, x, y, texte)
-#include "front/textepage.inc"
-#undef PARTAGE
-#undef CORPS
-  return v;
-}
-
-std::vector<clair> corpsclairs() {
-  std::vector<clair> v;
-#define PARTAGE(role, texte)
-#define CORPS(page, style, x, y, texte) v.push_back({page, style, x, y, texte});
-#include "front/textepage.inc"
-#undef PARTAGE
-#undef CORPS
-  return v;
-}
 
 // The stored text gives back the plain one, and neither is empty or beyond
 // what the reader holds.
@@ -61,7 +35,7 @@ TEST(TextePage, PartagesDecodes) {
 }
 
 TEST(TextePage, CorpsDecodesPageParPage) {
-  const std::vector<clair> clairs = corpsclairs();
+  const std::vector<corpsclair> clairs = corpsclairs();
   ASSERT_EQ(static_cast<size_t>(nblignescorps()), clairs.size());
   const lignecorps* l = lignescorps();
   for (size_t i = 0; i < clairs.size(); ++i) {

@@ -41,15 +41,25 @@ struct pagefig {
   int16_t cellule(double page) const { return static_cast<int16_t>(std::lround(t.px(page) / 2) * 2); }
 };
 
-// A built-in grid loaded by the game's own loader, into a view of its own;
-// null when there is no such grid or no free view.
-grille* grilleinterne(const char* nom) {
+// A built-in grid at a cell size of page pixels, loaded by the game's own
+// loader into a view of its own; null, with a fault, when there is no such
+// grid or no free view.
+grille* interne(pagefig& d, const char* nom, double taille) {
   initoutils();
   int16_t vue = cherchenomgri(nom);
   if (!vue) vue = premiergrilibre();
-  if (!vue) return nullptr;
-  chargegriint(vue, nom);
-  return egali(tabgrilles[vue].nom.texte(), nom) ? &tabgrilles[vue] : nullptr;
+  if (vue) chargegriint(vue, nom);
+  if (!vue || !egali(tabgrilles[vue].nom.texte(), nom)) {
+    d.t.faute(std::string("no built-in grid ") + nom + " to draw");
+    return nullptr;
+  }
+  tabgrilles[vue].settaillecase(d.cellule(taille));
+  return &tabgrilles[vue];
+}
+
+// A board centred on a point of the page.
+vueplateau plateau(pagefig& d, grille& g, double x, double y) {
+  return vueplateau(g, d.t, vueplateau::centree(g, d.p(x, y)));
 }
 
 // A board made of the hexas of a shape, filled by the play rule from a
@@ -103,11 +113,10 @@ const char* troisanneaux(vueplateau& v, grille& g) {
 
 // Page 1: a whole board in play, and one full hexa holding 1 to 6.
 void image1(pagefig& d) {
-  grille* p = grilleinterne("2029-5");
+  grille* p = interne(d, "2029-5", 38);
   if (!p) return;
   grille& g = *p;
-  g.settaillecase(d.cellule(38));
-  vueplateau v(g, d.t, vueplateau::centree(g, d.p(205, 335)));
+  vueplateau v = plateau(d, g, 205, 335);
   const jeu solution = solutiondegrille(g), indices = indicesdegrille(g), j = joues(solution, indices, 4, 1);
   v.tout(indices, j);
   for (int k : {3, 11}) {
@@ -118,18 +127,17 @@ void image1(pagefig& d) {
 
   grille h;
   const jeu hj = grilledefigure(hexagone(0), h, d.cellule(95), 17);
-  vueplateau vh(h, d.t, vueplateau::centree(h, d.p(565, 408)));
+  vueplateau vh = plateau(d, h, 565, 408);
   vh.tout(hj, jeu());
 }
 
 // Page 2: the cells of a board with a hole; one cell of each shape and the
 // six cells of one full hexa stand out.
 void image2(pagefig& d) {
-  grille* p = grilleinterne("1222-65");
+  grille* p = interne(d, "1222-65", 44);
   if (!p) return;
   grille& g = *p;
-  g.settaillecase(d.cellule(44));
-  vueplateau v(g, d.t, vueplateau::centree(g, d.p(185, 300)));
+  vueplateau v = plateau(d, g, 185, 300);
   std::vector<couleur> fonds(g.nbcases + 1, AUCUNE);
   // The rightmost full hexa, and the leftmost cell of each shape.
   int16_t hexa = 1;
@@ -142,10 +150,7 @@ void image2(pagefig& d) {
       if (g.caseab(n) == ab && (!choisie || g.xpixcase(n) < g.xpixcase(choisie))) choisie = n;
     fonds[choisie] = VERTCLAIR;
   }
-  v.cases(&fonds);
-  v.contour();
-  v.points();
-  v.valeurs(indicesdegrille(g), jeu());
+  v.tout(indicesdegrille(g), jeu(), &fonds);
 }
 
 // Page 3: a cell and the twelve cells that touch it by a corner, one of
@@ -153,7 +158,7 @@ void image2(pagefig& d) {
 void image3(pagefig& d) {
   grille g;
   const jeu solution = grilledefigure(hexagone(1), g, d.cellule(48), 23);
-  vueplateau v(g, d.t, vueplateau::centree(g, d.p(185, 222)));
+  vueplateau v = plateau(d, g, 185, 222);
   // The cell nearest the board's centre.
   const etendue e = etenduede(g);
   int16_t milieu = 1;
@@ -173,40 +178,33 @@ void image3(pagefig& d) {
     indices[n] = solution[n];
     fausse = n;
   }
-  v.cases(&fonds);
-  v.contour();
-  v.points();
   indices[fausse] = 0;
   jeu j(solution.size(), 0);
   j[milieu] = solution[milieu];
-  v.valeurs(indices, j);
+  v.tout(indices, j, &fonds);
   v.chiffre(fausse, solution[milieu], ROUGE);
   croix(d.t, v.centre(fausse), g.taille * 0.24, ROUGE);
 
   grille h;
   const jeu hj = grilledefigure(hexagone(0), h, d.cellule(52), 5);
-  vueplateau vh(h, d.t, vueplateau::centree(h, d.p(185, 445)));
+  vueplateau vh = plateau(d, h, 185, 445);
   vh.tout(hj, jeu());
 }
 
 // The colours of the seven levels, from very easy to diabolic.
 const couleur couleursniveaux[7] = {0x33CC33, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0xFF3300, 0xCC00CC};
 
-// Page 4: one grid at level 1 and at level 6, and its clue count at each
-// level.
+// Page 4: one grid at level 1 and at level 6, and a scale of the seven
+// levels, lower as the clues grow fewer.
 void image4(pagefig& d) {
-  grille* p = grilleinterne("1251-2");
+  grille* p = interne(d, "1251-2", 26);
   if (!p) return;
   grille& g = *p;
-  g.settaillecase(d.cellule(26));
   const int16_t montres[2] = {1, 6};
   const double y[2] = {203, 403};
   for (int i = 0; i < 2; ++i) {
-    vueplateau v(g, d.t, vueplateau::centree(g, d.p(128, y[i])));
-    v.cases();
-    v.contour();
-    v.points();
-    v.valeurs(indicesauseuil(g, grille::seuilniveau(montres[i])), jeu());
+    vueplateau v = plateau(d, g, 128, y[i]);
+    v.tout(indicesauseuil(g, grille::seuilniveau(montres[i])), jeu());
     const couleur c = couleursniveaux[montres[i] - 1];
     d.t.rectangle(d.p(218, y[i] - 12), d.p(242, y[i] + 12), c, NOIR, 4.5);
     d.t.texte(d.p(230, y[i]), std::string(1, static_cast<char>('0' + montres[i])), d.l(18), PI_GRAS, NOIR);
@@ -259,7 +257,7 @@ void image5(pagefig& d) {
 void image6(pagefig& d) {
   grille h;
   const jeu solution = grilledefigure(hexagone(0), h, d.cellule(112), 29);
-  vueplateau v(h, d.t, vueplateau::centree(h, d.p(205, 255)));
+  vueplateau v = plateau(d, h, 205, 255);
   jeu j(solution.size(), 0);
   j[4] = solution[4];
   v.tout(jeu(), j);
@@ -278,11 +276,10 @@ void image6(pagefig& d) {
 // Page 7: three rings on a board, oldest orange, then green, newest red,
 // and the pointer on the newest.
 void image7(pagefig& d) {
-  grille* p = grilleinterne("1251-3");
+  grille* p = interne(d, "1251-3", 40);
   if (!p) return;
   grille& g = *p;
-  g.settaillecase(d.cellule(40));
-  vueplateau v(g, d.t, vueplateau::centree(g, d.p(210, 318)));
+  vueplateau v = plateau(d, g, 210, 318);
   const jeu solution = solutiondegrille(g), indices = indicesdegrille(g);
   v.tout(indices, joues(solution, indices, 3, 0));
   pointeur(d.t, v.noeud(troisanneaux(v, g)), d.l(34));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "front/textepage.h"
+#include "front/textepageclair.h"
 
 bool chevauche(const boite& a, const boite& b) {
   return a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
@@ -51,33 +52,6 @@ constexpr int32_t AVANTSUIVANT = 730 - MARGEPAGE;
 
 int32_t xdev(float mm) { return CENTREX + mmenpx(mm); }
 int32_t ydev(float mm) { return CENTREY - mmenpx(mm); }
-
-std::vector<const char*> partages() {
-  std::vector<const char*> v;
-#define PARTAGE(role, clair) v.push_back(clair);
-#define CORPS(page, style, x, y, clair)
-#include "front/textepage.inc"
-#undef PARTAGE
-#undef CORPS
-  return v;
-}
-
-struct corps {
-  int16_t page;
-  char style;
-  int16_t x, y;
-  const char* texte;
-};
-
-std::vector<corps> lignes() {
-  std::vector<corps> v;
-#define PARTAGE(role, clair)
-#define CORPS(page, style, x, y, clair) v.push_back({page, style, x, y, clair});
-#include "front/textepage.inc"
-#undef PARTAGE
-#undef CORPS
-  return v;
-}
 
 // A line written with its vertical middle at y mm: left from x mm, or
 // centred on it; the zone runs from gauche to droite (device pixels).
@@ -135,7 +109,7 @@ textepose italique(const pose& p, const char* texte, const fontettf& f) { return
 }  // namespace
 
 std::vector<textepose> textesdepage(int16_t page, const policespage& p) {
-  const std::vector<const char*> t = partages();
+  const std::vector<const char*> t = partagesclairs();
   std::vector<textepose> v;
   const bool gauche = page >= 2 && page <= 5, droite = page >= 6;
   // The page number, as every page writes it.
@@ -164,7 +138,7 @@ std::vector<textepose> textesdepage(int16_t page, const policespage& p) {
   const float yfin = page == 3 ? -60 : page == 4 ? -55 : -65;
   if (page != 1 && page != 5 && page != 9)
     v.push_back(place(agauche(50, yfin, 5, page == 4 ? DROITE : AVANTSUIVANT), t[TP_FIN], &p.droite, false));
-  for (const corps& c : lignes())
+  for (const corpsclair& c : corpsclairs())
     if (c.page == page) v.push_back(place(agauche(c.x, c.y, 5, DROITE), c.texte, &police(p, c.style), c.style != 'B'));
   return v;
 }

@@ -51,6 +51,9 @@ class toile {
   // horizontally as well or from its left end.
   void texte(pt c, const std::string& t, double taille, policeimage p, couleur coul, bool centre = true);
 
+  // A fault found by the one who draws.
+  void faute(const std::string& f) { erreurs.push_back(f); }
+
   const std::string& mvg() const { return description; }
   // What entered a kept-out box, one line each.
   const std::vector<std::string>& fautes() const { return erreurs; }

@@ -119,8 +119,8 @@ void vueplateau::anneau(const char* nom, couleur c) {
   t.ligne(p, c, std::max(9.0, g.taille / 10.0));
 }
 
-void vueplateau::tout(const jeu& indices, const jeu& joues) {
-  cases();
+void vueplateau::tout(const jeu& indices, const jeu& joues, const std::vector<couleur>* fonds) {
+  cases(fonds);
   contour();
   points();
   valeurs(indices, joues);

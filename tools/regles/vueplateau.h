@@ -64,8 +64,9 @@ class vueplateau {
   // A six-sided ring of the cell size around a node.
   void anneau(const char* nom, couleur c);
 
-  // The whole board of a game in play.
-  void tout(const jeu& indices, const jeu& joues);
+  // The whole board of a game in play: cases, contour, points and
+  // valeurs.
+  void tout(const jeu& indices, const jeu& joues, const std::vector<couleur>* fonds = nullptr);
 
  private:
   grille& g;
