@@ -83,8 +83,8 @@ void vueplateau::contour() {
 
 void vueplateau::points() {
   for (int16_t k = 1; k <= g.nbhexas; ++k)
-    t.cercle(place(g.xhexa(k), g.yhexa(k)), std::max(8.0, g.taille * 0.07), BLANC, NOIR,
-             std::max(4.5, g.taille / 30.0));
+    t.cercle(place(g.xhexa(k), g.yhexa(k)), std::max(9.0, g.taille * 0.07), BLANC, NOIR,
+             std::max(3.5, g.taille / 36.0));
 }
 
 void vueplateau::chiffre(int16_t n, int16_t d, couleur c) {
