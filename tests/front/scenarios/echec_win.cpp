@@ -22,6 +22,22 @@ int32_t repondeur(const char* texte, const char* titre, uint32_t drapeaux) {
 
 LRESULT CALLBACK processai(HWND f, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(f, m, w, l); }
 
+// A window of that class in this process: other test programs run at the
+// same time under the same Wine server, and theirs do not count.
+BOOL CALLBACK notefenetre(HWND f, LPARAM l) {
+  DWORD processus = 0;
+  GetWindowThreadProcessId(f, &processus);
+  char classe[32] = "";
+  GetClassNameA(f, classe, sizeof classe);
+  if (processus == GetCurrentProcessId() && std::string(classe) == "DemoKUTO") *reinterpret_cast<HWND*>(l) = f;
+  return TRUE;
+}
+HWND fenetreprincipale() {
+  HWND trouvee = nullptr;
+  EnumWindows(notefenetre, reinterpret_cast<LPARAM>(&trouvee));
+  return trouvee;
+}
+
 // The class name taken first, as another program of the same name would.
 void prendclasse(const char* nom) {
   WNDCLASSA wc{};
@@ -38,7 +54,7 @@ TEST(Echec, UneClasseRefuseeArreteLeDemarrage) {
   EXPECT_NE(p.demarre(), 0);
   EXPECT_TRUE(boites.empty());
   EXPECT_EQ(hwndprinc, nullptr);
-  EXPECT_EQ(FindWindowA("DemoKUTO", nullptr), nullptr);
+  EXPECT_EQ(fenetreprincipale(), nullptr);
 
   UnregisterClassA("DEMFEN", GetModuleHandleA(nullptr));
   prendclasse("DemoKUTO");
