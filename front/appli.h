@@ -19,6 +19,12 @@ extern int16_t taillecase;
 extern int16_t largclient, hautclient;
 extern int16_t centreclient[2];
 
+// The program's module, which holds its resources.
+extern hmodule hinstance;
+// The coded text that begins the window title, also the title of the
+// rules pages.
+const char* prefixetitre();
+
 int lancejeu(hmodule instance, int affichage);
 
 #endif

@@ -1,13 +1,15 @@
 #include <windows.h>
 
+#include "board/grillesint.h"
 #include "front/appli.h"
+#include "front/progres.h"
+#include "lib/nombres.h"
 #include "lib/plateforme.h"
 
 const char nomclasseprinc[] = "DemoKUTO";
 
 namespace {
 
-const char titreprovisoire[] = "K-U-TO demo 173";
 // A caption and a system menu with a minimise box: no resizing frame, no
 // maximise box.
 const DWORD stylefenprinc = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -42,11 +44,15 @@ bool enregistreclasse(HINSTANCE instance) {
 
 int lancejeu(hmodule module, int affichage) {
   HINSTANCE instance = reinterpret_cast<HINSTANCE>(module);
+  hinstance = module;
+  // No grid has that name: the look-up only gives the title's number.
+  trouvegriint("X");
+  titrefen.affecte2(prefixetitre(), txtint(numtitre));
   if (!enregistreclasse(instance)) {
     plat_boite("Window Registration Failed!", "Error!", drapeauxerreur);
     return 0;
   }
-  HWND fen = CreateWindowExA(0, nomclasseprinc, titreprovisoire, stylefenprinc, 100, 100, 640, 480, nullptr, nullptr,
+  HWND fen = CreateWindowExA(0, nomclasseprinc, titrefen.texte(), stylefenprinc, 100, 100, 640, 480, nullptr, nullptr,
                              instance, nullptr);
   if (!fen) {
     plat_boite("Window Creation Failed!", "Error!", drapeauxerreur);

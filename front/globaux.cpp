@@ -20,6 +20,7 @@
 #include "front/image.h"
 #include "front/jeu.h"
 #include "front/miseenpage.h"
+#include "front/pages.h"
 #include "front/palette.h"
 #include "front/porteurs.h"
 #include "front/progres.h"
@@ -31,6 +32,7 @@
 // overrun them; built first, they depend on nothing.
 chaine titrefen, fichierprogres;
 image images[NBIMAGES];                                            // 6
+chaine nompolice;                                                  // 9
 crayon crayoncour;                                                 // 13
 pinceau pinceaucour;                                               // 13
 police policecour;                                                 // 16
@@ -88,6 +90,7 @@ int16_t nbattente = 0;
 
 // Start-up.
 uint8_t demarre = 0;
+hmodule hinstance = nullptr;
 int16_t versionmaj = 3, versionmin = 6, vcr = 3;
 uint8_t anglais = 0;
 
@@ -121,6 +124,10 @@ int16_t numgri = 0;
 // Chronometers.
 uint8_t chro = 1, actif = 0, enpause = 0, chronomarche = 0;
 hfenetre hwndchrono = nullptr;
+
+// Rules pages.
+int16_t pagecour = 1, pagemin = 1, pagemax = 9;
+int16_t largpage = 800, hautpage = 600;
 
 // Cursors.
 hcurseur curseurs[NBCURSEURS] = {};
