@@ -58,7 +58,6 @@ struct textemesure {
   std::string texte;
   RECT cellule;
   RECT encre;
-  bool titre;
 };
 
 // The walker's visitor that writes each line alone, as the page writes it
@@ -82,14 +81,13 @@ class mesureur {
   void face(const char* f) { nompolice.affecte(f); }
   void ligne(int16_t x, int16_t y, const styleligne& s, const char* t) {
     const std::string texte = t;
-    const bool titre = s.taille == SL_TITRE.taille;
     d.remplit(blanc);
     setcrayoncour(1, COUL_NOIR);
     ecritligne(x, y, 0, s.taille, s.italique, s.graisse, s.centre, texte.c_str());
     const int px = feuillecour->origx + feuillecour->mmenpixx(x);
     const int py = feuillecour->origy - feuillecour->mmenpixy(y) - policecour.dy;
-    textes.push_back({texte, cellule(texte, px, py, s.centre != 0), encre(), titre});
-    if (titre && titrepose.right == 0) titrepose = textes.back().encre;
+    textes.push_back({texte, cellule(texte, px, py, s.centre != 0), encre()});
+    if (s.taille == SL_TITRE.taille && titrepose.right == 0) titrepose = textes.back().encre;
   }
   void marque(float x, float y, float taille) {
     d.remplit(blanc);
@@ -97,7 +95,7 @@ class mesureur {
     policecour.selectionne(feuillecour->gethdc());
     const int px = feuillecour->origx + feuillecour->mmenpixx(static_cast<float>(static_cast<int>(x)));
     const int py = feuillecour->origy - feuillecour->mmenpixy(static_cast<float>(static_cast<int>(y))) - policecour.dy;
-    textes.push_back({"\xAE", cellule("\xAE", px, py, true), encre(), false});
+    textes.push_back({"\xAE", cellule("\xAE", px, py, true), encre()});
     policecour.restaure();
     signe = textes.back().cellule;
   }
