@@ -10,7 +10,7 @@ void majchronos() {
   for (int16_t i = 1; i <= nbgribout && i < 6; ++i) {
     if (!chronomarche || i != numgri) {
       chronos[i].arrete();
-    } else if (!tabgrilles[0].pleine()) {
+    } else if (grillecour && !grillecour->pleine()) {
       chronos[i].demarre();
     }
   }

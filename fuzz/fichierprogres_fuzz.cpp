@@ -18,32 +18,13 @@
 #include "lib/compare.h"
 #include "lib/lignes.h"
 #include "lib/plateforme.h"
+#include "tests/front/progres_aide.h"
 
 namespace {
 
 int32_t aucuneboite(const char* texte, const char*, uint32_t) {
   verifie(false, "a box was shown", texte);
   return PLAT_IDOK;
-}
-
-// The settings as start-up leaves them before the file is read.
-void initiaux() {
-  taillecase = 40;
-  taillecasegri = 60;
-  posfenx = posfeny = 60;
-  chro = 1;
-  cviz = 0;
-  anglais = 0;
-  listeprogres.vide();
-  lignesusr.vide();
-  for (chrono& c : chronos) c.raz();
-}
-
-void ecrisfichier(const std::string& chemin, const void* octets, size_t n) {
-  FILE* f = std::fopen(chemin.c_str(), "wb");
-  verifie(f != nullptr, "cannot write the scratch file");
-  if (n) std::fwrite(octets, 1, n, f);
-  std::fclose(f);
 }
 
 std::string lisfichier(const std::string& chemin) {
@@ -94,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)pret;
-  initiaux();
+  prefsinitiales();
   ecrisfichier(chemin, data, size);
   chargeprogres();
   verifieplages();
@@ -102,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   verifie(sauveprogres(), "the save failed");
   const std::string ecrit = lisfichier(chemin);
-  initiaux();
+  prefsinitiales();
   chargeprogres();
   verifieplages();
   verifie(etat() == lu, "the file written back reads otherwise", lu.c_str());

@@ -19,6 +19,7 @@ class Chronos : public ::testing::Test {
     plat_sethorloge(horloge);
     maintenant = 5000;
     g = &chargejeu();
+    choixgrille(0);
     for (chrono& c : chronos) c.raz();
     chro = 1;
     actif = enpause = 0;
@@ -85,6 +86,21 @@ TEST_F(Chronos, UneGrillePleineGardeSonTemps) {
   setactif(1);
   attends(5);
   EXPECT_EQ(chronos[1].secondes(), 25);
+}
+
+// On the rules pages the current view is one that holds no grid: a box
+// shown there does not start the grid's stopwatch.
+TEST_F(Chronos, RienNeCourtSurLesPagesDeRegles) {
+  grillevue pages;
+  setgrillecour(&pages, 1);
+  setactif(0);
+  setactif(1);
+  attends(10);
+  EXPECT_EQ(chronos[1].secondes(), 0);
+  choixgrille(0);
+  setactif(1);
+  attends(10);
+  EXPECT_EQ(chronos[1].secondes(), 10);
 }
 
 TEST_F(Chronos, SansOptionRienNeCompte) {

@@ -17,6 +17,7 @@
 #include "lib/compare.h"
 #include "lib/plateforme.h"
 #include "lib/xdate.h"
+#include "tests/front/progres_aide.h"
 #include "tests/lib/dossier_essai.h"
 
 namespace {
@@ -59,6 +60,7 @@ std::string crlf(std::initializer_list<std::string> lignes) {
 class Progres : public DossierEssai {
  protected:
   std::string fichier;
+  int16_t taillevue = 0;  // slot 0's cell size, given back after the test
 
   void SetUp() override {
     DossierEssai::SetUp();
@@ -70,29 +72,16 @@ class Progres : public DossierEssai {
     boites.clear();
     maintenant = 1000;
     nbgribout = 5;
-    initiaux();
+    taillevue = tabgrilles[0].taillepx;
+    prefsinitiales();
   }
   void TearDown() override {
     plat_setrepondeur(nullptr);
     plat_sethorloge(nullptr);
     plat_setecrivain(nullptr);
-    initiaux();
+    prefsinitiales();
+    tabgrilles[0].settaille(0, taillevue);
     DossierEssai::TearDown();
-  }
-
-  // The settings as start-up leaves them before the file is read.
-  static void initiaux() {
-    taillecase = 40;
-    taillecasegri = 60;
-    posfenx = posfeny = 60;
-    chro = 1;
-    cviz = 0;
-    anglais = 0;
-    numgri = 0;
-    actif = enpause = 0;
-    listeprogres.vide();
-    lignesusr.vide();
-    for (chrono& c : chronos) c.raz();
   }
 
   void lit(const std::string& contenu) {
@@ -168,7 +157,7 @@ TEST_F(Progres, RelectureRendTout) {
   ASSERT_TRUE(sauveprogres());
   const std::string premier = lis(fichier);
 
-  initiaux();
+  prefsinitiales();
   chargeprogres();
   EXPECT_EQ(anglais, 1);
   EXPECT_EQ(numgri, 4);
@@ -218,7 +207,7 @@ TEST_F(Progres, AncienFormat) {
       {"gri=9,123\r\n", 1, ""},
   };
   for (const cas& c : table) {
-    initiaux();
+    prefsinitiales();
     lit(c.fichier);
     EXPECT_EQ(numgri, c.grille) << c.fichier;
     for (int16_t n = 1; n <= 5; ++n) {
@@ -276,7 +265,7 @@ TEST_F(Progres, CleMalformeeVideEnormeOuRepetee) {
       {"cviz=0", 40, 60, 60, 1, 0, 1, 0},
   };
   for (const cas& c : table) {
-    initiaux();
+    prefsinitiales();
     lit(std::string("ver=3.6\r\n") + c.ligne + "\r\n");
     EXPECT_EQ(taillecase, c.tca) << c.ligne;
     EXPECT_EQ(taillecasegri, c.tca) << c.ligne;
@@ -315,7 +304,7 @@ TEST_F(Progres, ProgresEtSecondesLusSansVersion) {
       {"ver=3.6\r\ntps1=12s\r\n", "", 12},
   };
   for (const cas& c : table) {
-    initiaux();
+    prefsinitiales();
     lit(c.fichier);
     EXPECT_EQ(progres(1), c.progres1) << c.fichier;
     EXPECT_EQ(chronos[1].secondes(), c.secondes1) << c.fichier;
@@ -348,7 +337,7 @@ TEST_F(Progres, LigneDeQuaranteMilleOctets) {
   // The progress text too long for any grid keeps the pieces A to Z only.
   EXPECT_NE(ecrit.find("\r\ngv3:Z="), std::string::npos);
   EXPECT_EQ(ecrit.find("gv3:["), std::string::npos);
-  initiaux();
+  prefsinitiales();
   chargeprogres();
   ASSERT_EQ(lignesusr.nombre(), 1);
   EXPECT_EQ(std::strlen(lignesusr.element(1)), 32767u);
@@ -360,7 +349,7 @@ TEST_F(Progres, OctetsQuelconques) {
     std::string junk(2000 + essai * 300, '\0');
     for (char& c : junk) c = static_cast<char>(alea());
     if (essai % 2) junk = "ver=3.6\r\ngri=" + junk;
-    initiaux();
+    prefsinitiales();
     lit(junk);
     EXPECT_GE(numgri, 1);
     EXPECT_LE(numgri, 5);
@@ -384,7 +373,7 @@ TEST_F(Progres, SansChronoPasDeSecondes) {
   const std::string ecrit = lis(fichier);
   EXPECT_EQ(ecrit.find("tps"), std::string::npos);
   EXPECT_NE(ecrit.find("chro=0\r\n"), std::string::npos);
-  initiaux();
+  prefsinitiales();
   chargeprogres();
   EXPECT_EQ(chro, 0);
   EXPECT_EQ(chronos[1].secondes(), 0);
@@ -425,6 +414,23 @@ TEST_F(Progres, SauvegardeImpossibleRienNEstPerdu) {
     EXPECT_EQ(boites[0].drapeaux, uint32_t{PLAT_MB_OK | PLAT_MB_ICONSTOP | PLAT_MB_SYSTEMMODAL}) << c.quoi;
     EXPECT_EQ(actif, 1) << c.quoi;
   }
+  // Into a folder that cannot be written (where the system lets a folder
+  // refuse its owner).
+  const std::string protege = chemin("protege");
+  std::filesystem::create_directory(protege);
+  ecris(protege + "/K-U-TO173.TXT", ancien);
+  std::filesystem::permissions(protege, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  FILE* sonde = std::fopen((protege + "/essai").c_str(), "wb");
+  if (sonde) std::fclose(sonde);
+  if (!sonde) {
+    fichierprogres.affecte((protege + "/K-U-TO173.TXT").c_str());
+    boites.clear();
+    EXPECT_FALSE(sauveprogres());
+    EXPECT_EQ(boites.size(), 1u);
+    EXPECT_EQ(lis(protege + "/K-U-TO173.TXT"), ancien);
+  }
+  std::filesystem::permissions(protege, std::filesystem::perms::owner_all);
+  std::filesystem::remove_all(protege);
   // Into a folder that does not exist.
   fichierprogres.affecte(chemin("absent/K-U-TO173.TXT").c_str());
   boites.clear();
