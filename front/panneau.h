@@ -15,8 +15,8 @@ struct placecontrole {
 };
 
 // Every control the panel can have: the language button, five grid
-// buttons, fourteen more rows and labels, three for the rules pages.
-constexpr int NBCONTROLES = 25;
+// buttons, thirteen more buttons and labels, three for the rules pages.
+constexpr int NBCONTROLES = 22;
 // The places of the controls laid out, in creation order.
 extern placecontrole placespanneau[NBCONTROLES];
 extern int16_t nbplaces;

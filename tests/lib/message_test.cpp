@@ -14,11 +14,12 @@ namespace {
 struct boite {
   std::string texte, titre;
   uint32_t drapeaux;
+  int16_t ouvertes;  // boxes open while this one was shown
 };
 std::vector<boite> vues;
 int32_t reponse = PLAT_IDOK;
 int32_t repondeur(const char* texte, const char* titre, uint32_t drapeaux) {
-  vues.push_back({texte, titre, drapeaux});
+  vues.push_back({texte, titre, drapeaux, boitesouvertes});
   return reponse;
 }
 
@@ -86,6 +87,18 @@ TEST_F(Message, TitreVideJusquAuPremierTitreConnu) {
   EXPECT_EQ(vues[0].titre, "");
   EXPECT_EQ(vues[1].titre, "K-U-TO");
   EXPECT_EQ(vues[2].titre, "K-U-TO");  // kept once taken
+}
+
+// A box counts as open for as long as it is shown, whatever its kind, so
+// that the window procedures it runs know it.
+TEST_F(Message, UneBoiteOuverteSeCompte) {
+  EXPECT_EQ(boitesouvertes, 0);
+  message("a", 0);
+  ouinon("b", 0);
+  okannule("c", 0);
+  ASSERT_EQ(vues.size(), 3u);
+  for (const boite& b : vues) EXPECT_EQ(b.ouvertes, 1) << b.texte;
+  EXPECT_EQ(boitesouvertes, 0);
 }
 
 }  // namespace
