@@ -199,7 +199,9 @@ void dessinnombre(int16_t, const grillevue& policevue, const grillevue& posvue, 
 }
 
 void grillevue::dessinmarques(int16_t n) {
-  if (!feuillecour) return;
+  const uint16_t m = tabcases ? tabcases[n].marques : 0;
+  // A cell without marks has nothing to show, and no font to make.
+  if (!feuillecour || !(m & 63)) return;
   feuille& f = *feuillecour;
   const int16_t s = taillecase;
   // The raise that centres a mark on its slot: 5, 6, 8 and 9 for the
@@ -209,7 +211,6 @@ void grillevue::dessinmarques(int16_t n) {
   policecour.selectionne(f.gethdc());
   policecour.setcentre(1);
   policecour.setcouleur(COUL_BLEU);
-  const uint16_t m = tabcases ? tabcases[n].marques : 0;
   for (int16_t d = 1; d <= 6; ++d) {
     if (!(m & (1u << (d - 1)))) continue;
     int32_t x, y;

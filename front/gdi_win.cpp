@@ -21,12 +21,28 @@ bool eststock(HGDIOBJ o) {
 }
 
 const POINT* points_(const point* p) { return reinterpret_cast<const POINT*>(p); }
+
+// A solid round pen one unit wide is made as the system's cosmetic pen: Wine
+// draws a geometric pen of one unit many times slower, and the two give the
+// same pixels, except that a geometric line also covers its end point,
+// which gdi_trait adds.
+const uint32_t styleunite = GDI_PS_GEOMETRIC | GDI_PS_SOLID | GDI_PS_ENDCAP_ROUND | GDI_PS_JOIN_ROUND;
+
+bool crayonunite(HDC dc) {
+  HGDIOBJ crayon = GetCurrentObject(dc, OBJ_PEN);
+  if (GetObjectType(crayon) != OBJ_EXTPEN) return false;
+  EXTLOGPEN lp;
+  if (!GetObjectA(crayon, sizeof lp, &lp)) return false;
+  return (lp.elpPenStyle & PS_TYPE_MASK) == PS_COSMETIC;
+}
 static_assert(sizeof(point) == sizeof(POINT), "point arrays go to the system unchanged");
 
 }  // namespace
 
 hobjet gdi_creecrayon(uint32_t style, int32_t largeur, const descbrosse& brosse) {
   LOGBRUSH lb{brosse.style, brosse.couleur, brosse.hachure};
+  if (style == styleunite && largeur <= 1 && brosse.style == GDI_BS_SOLID)
+    return compte(ExtCreatePen(PS_COSMETIC | PS_SOLID, 1, &lb, 0, nullptr));
   return compte(ExtCreatePen(style, static_cast<DWORD>(largeur < 0 ? 0 : largeur), &lb, 0, nullptr));
 }
 
@@ -42,6 +58,10 @@ hobjet gdi_creepolice(int32_t hauteur, int32_t largeur, int32_t escapement, uint
 
 hobjet gdi_selectionne(hcontexte dc, hobjet objet) {
   if (!dc || !objet) return nullptr;
+  // Selecting again what is selected changes nothing, and Wine takes as
+  // long for it as for a real change.
+  const DWORD genre = GetObjectType(obj_(objet));
+  if (genre && GetCurrentObject(dc_(dc), genre == OBJ_EXTPEN ? OBJ_PEN : genre) == obj_(objet)) return objet;
   return reinterpret_cast<hobjet>(SelectObject(dc_(dc), obj_(objet)));
 }
 
@@ -83,6 +103,9 @@ void gdi_taillepixels(hcontexte dc, int16_t& largeur, int16_t& hauteur) {
 void gdi_trait(hcontexte dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   MoveToEx(dc_(dc), x1, y1, nullptr);
   LineTo(dc_(dc), x2, y2);
+  if (!crayonunite(dc_(dc))) return;
+  // A cosmetic line of one pixel's length covers its start alone.
+  LineTo(dc_(dc), x2 + 1, y2);
 }
 
 void gdi_polygone(hcontexte dc, const point* p, int32_t n) {

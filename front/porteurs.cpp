@@ -2,6 +2,8 @@
 // cursor.
 #include "front/porteurs.h"
 
+#include <cstring>
+
 #include "front/gdi.h"
 #include "lib/pointrot.h"
 
@@ -50,12 +52,36 @@ void oublieporteurs(hcontexte dc) {
     if (dc && p->hdc == dc) p->oublie();
 }
 
-police::police() : couleur(0), fond(0xFFFFFF), opaque(1), centre(0), dx(0), dy(0) {}
+police::police() : couleur(0), fond(0xFFFFFF), opaque(1), centre(0), dx(0), dy(0), decrite{}, connue(false) {}
+
+void police::attache(hobjet o) {
+  connue = false;
+  porteur::attache(o);
+}
+
+void police::attacheselect(hcontexte dc, hobjet o) {
+  attache(o);
+  selectionne(dc);
+}
+
+bool police::estdecrite(const description& d) const {
+  return connue && possede && objet && d.hauteur == decrite.hauteur && d.largeur == decrite.largeur &&
+         d.escapement == decrite.escapement && d.graisse == decrite.graisse && d.italique == decrite.italique &&
+         std::strcmp(d.face, decrite.face) == 0;
+}
 
 void police::cree(int16_t hauteur, int16_t largeur, int16_t escapement, uint8_t italique, int16_t graisse,
                   const char* face) {
   dx = dy = 0;
+  description d{hauteur, largeur, escapement, graisse, italique, {}};
+  const size_t n = face ? std::strlen(face) : 0;
+  // A face too long for the description is never taken for another.
+  const bool decrivable = n < sizeof d.face;
+  if (decrivable) std::memcpy(d.face, face, n);
+  if (decrivable && estdecrite(d)) return;
   attache(gdi_creepolice(hauteur, largeur, escapement, italique, graisse, face));
+  decrite = d;
+  connue = decrivable;
 }
 
 void police::creetournee(int16_t hauteur, int16_t largeur, int16_t escapement, uint8_t italique, int16_t graisse,

@@ -54,6 +54,10 @@ class police : public porteur {
 
   police();
 
+  void attache(hobjet o);
+  void attacheselect(hcontexte dc, hobjet o);
+  // Creating the font already attached keeps it: the board asks for the
+  // same font for every value and every cell's marks.
   void cree(int16_t hauteur, int16_t largeur, int16_t escapement, uint8_t italique, int16_t graisse, const char* face);
   void creetournee(int16_t hauteur, int16_t largeur, int16_t escapement, uint8_t italique, int16_t graisse,
                    const char* face);
@@ -62,6 +66,17 @@ class police : public porteur {
   void setcentre(uint8_t drapeau);
   void ecrit(int16_t x, int16_t y, const char* t);
   void ecritdecal(int16_t x, int16_t y, const char* t);
+
+ private:
+  // What the attached font was created with, when cree made it.
+  struct description {
+    int16_t hauteur, largeur, escapement, graisse;
+    uint8_t italique;
+    char face[32];
+  };
+  description decrite;
+  bool connue;
+  bool estdecrite(const description& d) const;
 };
 
 class bmdc : public porteur {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "front/feuille.h"
 #include "front/palette.h"
 #include "front/porteurs.h"
@@ -60,6 +62,42 @@ TEST_F(Trace, CrayonLargeAuxBoutsRonds) {
   int largeur = 0;
   for (int x = 390; x <= 410; ++x) largeur += d.pixel(x, 250) == bleu;
   EXPECT_EQ(largeur, f.mmenpixx(2.0f));
+}
+
+// The one-unit pen is drawn faster than the system's geometric pen of one
+// unit, and gives its very pixels, line ends included.
+TEST_F(Trace, CrayonDUnPixelCommeLeGeometrique) {
+  // Device points of the figures: the page's origin is (400, 300).
+  const POINT tri[4] = {{100, 100}, {180, 130}, {120, 190}, {100, 100}};
+  std::vector<POINT> bouts;
+  for (int k = 0; k < 12; ++k) bouts.push_back({550 + 9 * k, 300 + 7 * (k % 5) - 14 + (k % 2 ? 40 : -40)});
+  f.setcrayon(1, noir);
+  f.setpinceau(jaune);
+  point page[4];
+  for (int i = 0; i < 4; ++i) page[i] = {tri[i].x - 400, 300 - tri[i].y};
+  f.polygone(0, 0, page, 4);
+  f.ellipse(-98, 198, 2, 2);
+  f.ellipse(20, 185, 20, 15);
+  for (const POINT& b : bouts) f.trait(200, 0, static_cast<int16_t>(b.x - 400), static_cast<int16_t>(300 - b.y));
+  const std::vector<uint32_t> parlapage = d.copie();
+  d.remplit(blanc);
+  LOGBRUSH lb{BS_SOLID, noir, 0};
+  HPEN geo = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, 1, &lb, 0, nullptr);
+  HBRUSH b = CreateSolidBrush(jaune);
+  HGDIOBJ ancienc = SelectObject(d.dc, geo), ancienb = SelectObject(d.dc, b);
+  Polygon(d.dc, tri, 4);
+  Ellipse(d.dc, 300, 100, 304, 104);
+  Ellipse(d.dc, 400, 100, 440, 130);
+  for (const POINT& p : bouts) {
+    MoveToEx(d.dc, 600, 300, nullptr);
+    LineTo(d.dc, p.x, p.y);
+  }
+  SelectObject(d.dc, ancienc);
+  SelectObject(d.dc, ancienb);
+  DeleteObject(geo);
+  DeleteObject(b);
+  EXPECT_GT(d.compte(noir, 0, 0, 799, 599), 300);
+  EXPECT_TRUE(d.copie() == parlapage);
 }
 
 TEST_F(Trace, PolygoneDeplaceEtRempli) {

@@ -63,6 +63,47 @@ TEST(Porteurs, DecalageDuTexteTourne) {
   EXPECT_EQ(p.dy, 0);
 }
 
+// The font already attached is kept when asked for again; any other
+// font, or one attached from outside, is made anew.
+TEST(Porteurs, PoliceDejaAttacheeGardee) {
+  const int32_t avant = gdi_vivants();
+  police p;
+  p.cree(22, 11, 0, 0, 200, "Arial");
+  const hobjet premiere = p.objet;
+  p.cree(22, 11, 0, 0, 200, "Arial");
+  EXPECT_EQ(p.objet, premiere);
+  EXPECT_EQ(gdi_vivants(), avant + 1);
+  const struct {
+    int16_t hauteur, largeur, escapement, graisse;
+    uint8_t italique;
+    const char* face;
+  } autres[] = {{23, 11, 0, 200, 0, "Arial"}, {22, 12, 0, 200, 0, "Arial"}, {22, 11, 450, 200, 0, "Arial"},
+                {22, 11, 0, 400, 0, "Arial"}, {22, 11, 0, 200, 1, "Arial"}, {22, 11, 0, 200, 0, "Times New Roman"},
+                {22, 11, 0, 200, 0, "Arial"}};
+  for (const auto& a : autres) {
+    const hobjet avantcree = p.objet;
+    p.cree(a.hauteur, a.largeur, a.escapement, a.italique, a.graisse, a.face);
+    EXPECT_NE(p.objet, avantcree) << a.hauteur << a.face;
+    EXPECT_EQ(gdi_vivants(), avant + 1);
+  }
+  p.attache(gdi_creepolice(22, 11, 0, 0, 200, "Arial"));
+  const hobjet dehors = p.objet;
+  p.cree(22, 11, 0, 0, 200, "Arial");
+  EXPECT_NE(p.objet, dehors);
+  p.libere();
+  const hobjet liberee = p.objet;
+  p.cree(22, 11, 0, 0, 200, "Arial");
+  EXPECT_NE(p.objet, liberee);
+  EXPECT_EQ(p.possede, 1);
+  // A rotated font keeps its offset.
+  p.creetournee(40, 0, 450, 0, 400, "Arial");
+  p.creetournee(40, 0, 450, 0, 400, "Arial");
+  EXPECT_EQ(p.dx, -16);
+  EXPECT_EQ(p.dy, 16);
+  p.libere();
+  EXPECT_EQ(gdi_vivants(), avant);
+}
+
 TEST(Porteurs, CouleursDuTexte) {
   police p;
   EXPECT_EQ(p.couleur, 0u);
