@@ -12,10 +12,10 @@
 //     build/win/wineprefix build/win/bench/bench_dessin.exe
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "bench/mesure_win.h"
 #include "board/topo.h"
 #include "front/appli.h"
 #include "front/chargegri.h"
@@ -30,32 +30,6 @@ namespace {
 const char grillemesuree[] = "2404-2";
 const int16_t taillemesuree = 70;
 const int nbmesures = 100;
-
-double maintenant() {
-  static LARGE_INTEGER frequence = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(frequence.QuadPart);
-}
-
-// The median duration of f in milliseconds.
-template <typename F>
-double mediane(F f) {
-  f();
-  std::vector<double> durees;
-  for (int i = 0; i < nbmesures; ++i) {
-    const double debut = maintenant();
-    f();
-    GdiFlush();
-    durees.push_back(maintenant() - debut);
-  }
-  std::sort(durees.begin(), durees.end());
-  return (durees[nbmesures / 2 - 1] + durees[nbmesures / 2]) / 2;
-}
 
 // A picture compatible with the screen, selected into a memory context.
 struct imagememoire {
@@ -144,12 +118,14 @@ int main() {
     oublieporteurs(reinterpret_cast<hcontexte>(premier.dc));
   };
   fond();
-  const double tdevant = mediane(devant);
-  const double tanneaux = mediane(anneaux);
-  const double ttout = mediane([&] {
-    fond();
-    devant();
-  });
+  const double tdevant = mediane(devant, nbmesures);
+  const double tanneaux = mediane(anneaux, nbmesures);
+  const double ttout = mediane(
+      [&] {
+        fond();
+        devant();
+      },
+      nbmesures);
   std::printf("board %s, %d cells, cell size %d, picture %d x %d, %d texts\n", grillemesuree, v.nbcases, taillemesuree,
               l, h, textes(v));
   std::printf("foreground over a copy of the background: %.3f ms (median of %d)\n", tdevant, nbmesures);

@@ -102,6 +102,7 @@ void regionpanneau() {
   unionrgn(temp, zoneforme);
   creergnvide(zonefenprinc);
   unionrgn(zonefenprinc, temp);
+  formeaposer = 1;
 }
 
 void initzonefen(hfenetre f) { decalclient(zonefenprinc, f); }

@@ -29,6 +29,7 @@
 #include "front/progres.h"
 #include "front/selchiffre.h"
 #include "front/textemessage.h"
+#include "front/toolty.h"
 #include "front/zonefen.h"
 
 // Objects, in table order. The window title, the progress file's name and
@@ -51,6 +52,7 @@ grillevue tabgrilles[NBGRILLES];                                   // 22
 chrono chronos[6];                                                 // 23
 histo histocoups;                                                  // 24
 demfen fenaccueil;                                                 // 25
+toolty bulles;                                                     // 26
 liste histosauve;                                                  // 27
 vechexa hexaselchiffre;                                            // 28
 ensemble enscand(6);                                               // 29
@@ -100,6 +102,7 @@ uint32_t couleurfond = COUL_CYAN;
 
 // Layout, panning and the busy count.
 uint8_t miseenpageok = 0;
+uint8_t formeaposer = 1;
 int16_t xcadre = 40, xgauche = 0;
 int16_t xorigine = 0, yorigine = 0;
 int16_t etendgauche = 0, etenddroite = 0, etendhaut = 0, etendbas = 0;
@@ -122,7 +125,17 @@ int16_t rectfen[4] = {};
 int16_t largpage = 800, hautpage = 600;
 int16_t largaccueil = 400, hautaccueil = 150;
 
-// The side panel's layout.
+// The side panel, its layout and its tips.
+hfenetre hwndlangue = nullptr, hwndgri[5] = {}, hwndmoins = nullptr, hwndplus = nullptr, hwndregle = nullptr,
+         hwndinfo = nullptr, hwndstatut = nullptr, hwnddefaire = nullptr, hwndrefaire = nullptr, hwndzero = nullptr,
+         hwndfixes = nullptr, hwndpause = nullptr, hwndsauve = nullptr, hwndquitte = nullptr, hwndpageprec = nullptr,
+         hwndpagesuiv = nullptr, hwndretour = nullptr;
+uint8_t boutonsok = 0;
+uint8_t rafraichirpanneau = 0, horspagesvu = 77, enjeuvu = 77;
+int16_t pagevue = 77;
+int16_t nbcmdcours = 0;
+int16_t pagecour = 1, pagemin = 1, pagemax = 9;
+int16_t basebulle = 777;
 placecontrole placespanneau[NBCONTROLES] = {};
 int16_t nbplaces = 0;
 int16_t ypanneaudebut = 20, hautligne = 20, largpm = 0, ypanneau = 0;

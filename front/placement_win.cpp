@@ -48,6 +48,7 @@ void notepositionfen(hfenetre f) {
 
 void fenrectangulaire(hfenetre f) {
   SetWindowRgn(poignee<HWND>(f), nullptr, TRUE);
+  formeaposer = 1;
   placefenprinc();
 }
 
