@@ -12,6 +12,7 @@
 //     build/win/wineprefix build/win/bench/bench_dessin.exe
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -30,6 +31,20 @@ namespace {
 const char grillemesuree[] = "2404-2";
 const int16_t taillemesuree = 70;
 const int nbmesures = 100;
+
+// The median duration of f in milliseconds.
+template <typename F>
+double mediane(F f) {
+  f();
+  std::vector<double> durees;
+  for (int i = 0; i < nbmesures; ++i) {
+    const double debut = maintenant();
+    f();
+    GdiFlush();
+    durees.push_back(maintenant() - debut);
+  }
+  return ::mediane(durees);
+}
 
 // A picture compatible with the screen, selected into a memory context.
 struct imagememoire {
@@ -118,14 +133,12 @@ int main() {
     oublieporteurs(reinterpret_cast<hcontexte>(premier.dc));
   };
   fond();
-  const double tdevant = mediane(devant, nbmesures);
-  const double tanneaux = mediane(anneaux, nbmesures);
-  const double ttout = mediane(
-      [&] {
-        fond();
-        devant();
-      },
-      nbmesures);
+  const double tdevant = mediane(devant);
+  const double tanneaux = mediane(anneaux);
+  const double ttout = mediane([&] {
+    fond();
+    devant();
+  });
   std::printf("board %s, %d cells, cell size %d, picture %d x %d, %d texts\n", grillemesuree, v.nbcases, taillemesuree,
               l, h, textes(v));
   std::printf("foreground over a copy of the background: %.3f ms (median of %d)\n", tdevant, nbmesures);

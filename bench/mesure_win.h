@@ -1,5 +1,5 @@
-// Timing for the Windows benchmark programs: the performance counter in
-// milliseconds, and the median of repeated runs with the drawing flushed.
+// The clock of the Windows benchmarks: the performance counter in
+// milliseconds, and the median of a set of durations.
 #ifndef KUTO_BENCH_MESURE_WIN_H
 #define KUTO_BENCH_MESURE_WIN_H
 
@@ -23,20 +23,6 @@ inline double mediane(std::vector<double> durees) {
   std::sort(durees.begin(), durees.end());
   const size_t n = durees.size();
   return n % 2 ? durees[n / 2] : (durees[n / 2 - 1] + durees[n / 2]) / 2;
-}
-
-// The median duration of f over n runs, after one run that warms up.
-template <typename F>
-double mediane(F f, int n) {
-  f();
-  std::vector<double> durees;
-  for (int i = 0; i < n; ++i) {
-    const double debut = maintenant();
-    f();
-    GdiFlush();
-    durees.push_back(maintenant() - debut);
-  }
-  return mediane(durees);
 }
 
 #endif

@@ -16,6 +16,7 @@ mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
 ready && exit 0
+echo "Creating the Wine prefix in $prefix (about 20 s, again whenever its recipe changes)" >&2
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ -e "$prefix" ]; then
   # An older recipe: its server goes, and the prefix is made anew.

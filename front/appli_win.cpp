@@ -28,16 +28,15 @@ namespace {
 
 // The exit code of a start-up that cannot go on.
 constexpr int echecdemarrage = 1;
-// The splash panel stands this far right of and below the window's place.
-constexpr int16_t decalaccueil = 180;
 
 int echec(const char* texte) {
   plat_boite(texte, "Error!", PLAT_MB_ICONEXCLAMATION | PLAT_MB_SYSTEMMODAL);
   return echecdemarrage;
 }
 
-// Steps 2 to 9: the title number, the title, the library and the modules,
-// the executable's name, the splash panel, the name of the progress file.
+// All that comes before the state and the windows: the title number, the
+// title, the library and the modules, the executable's name and its rule,
+// the splash panel, the name of the progress file.
 bool prepare(hmodule instance) {
   chargegriint(0, "X");
   fixetitre(numtitre);
@@ -52,11 +51,6 @@ bool prepare(hmodule instance) {
   verifnomexe(nomexe.texte(), true);
   fichierprogres.affecte2(titrefen.texte(), ".TXT");
   return true;
-}
-
-void montreaccueil() {
-  fenaccueil.deplace(static_cast<int16_t>(posfenx + decalaccueil), static_cast<int16_t>(posfeny + decalaccueil));
-  fenaccueil.montre(true);
 }
 
 }  // namespace

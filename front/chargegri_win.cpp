@@ -35,8 +35,7 @@ int16_t chargegrille(int16_t n, const char* nom) {
   if (nom && nom[0]) choisi.affecte(nom);
   else nomgrille(choisi, n);
   setmode(MODE_JEU);
-  fenaccueil.deplace(static_cast<int16_t>(posfenx + 180), static_cast<int16_t>(posfeny + 180));
-  fenaccueil.montre(true);
+  montreaccueil();
   effacebmfond();
   chargegriint(0, choisi.texte());
   numgri = n;

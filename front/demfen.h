@@ -56,6 +56,9 @@ class demfen {
 extern demfen fenaccueil;
 extern int16_t largaccueil, hautaccueil;
 
+// The splash panel shown 180 right of and below the window's saved place,
+// while the game starts and while a grid loads.
+void montreaccueil();
 // What a popup that takes no input answers to the messages other than its
 // paint (window side): closing destroys it, focus, keys, commands and
 // clicks are swallowed, the rest goes to the system.

@@ -4,14 +4,14 @@
 #include "front/demfen.h"
 #include "front/gdi.h"
 #include "front/palette.h"
+#include "front/placement.h"
+#include "front/progres.h"
 #include "lib/initlib.h"
 
 namespace {
 
 constexpr DWORD stylepanneau = WS_POPUP | WS_DISABLED | WS_BORDER;
 constexpr DWORD stylepanneauex = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
-// Placing never activates: the panel must not take the foreground.
-constexpr UINT placement = SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 
 // The text of the second line is ours: a neutral line, no address.
 const char deuxiemeligne[] = "Chiffres et triangles";
@@ -69,8 +69,7 @@ void texteaccueil(hcontexte dc) {
 
 void demfen::applique() {
   if (!existe) return;
-  SetWindowPos(poignee<HWND>(fenetre), HWND_TOPMOST, x, y, largeur, hauteur,
-               placement | (visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+  placefenetre(fenetre, true, x, y, largeur, hauteur, visible != 0, true);
 }
 
 void demfen::deplace(int16_t nx, int16_t ny) {
@@ -144,6 +143,12 @@ void demfen::montrecentre(bool montrer) {
   if (montrer) centreproprio();
   montre(montrer);
   if (!montrer) centreproprio();
+}
+
+void montreaccueil() {
+  constexpr int16_t decalage = 180;
+  fenaccueil.deplace(static_cast<int16_t>(posfenx + decalage), static_cast<int16_t>(posfeny + decalage));
+  fenaccueil.montre(true);
 }
 
 void demfen::ferme() {

@@ -133,12 +133,7 @@ void feuille::calcmm() {
 }
 
 void feuille::copie(const feuille& source) {
-  hdc = source.hdc;
-  nom.affecte(source.nom.texte());
-  resolx = source.resolx;
-  centrex = source.centrex;
-  resoly = source.resoly;
-  centrey = source.centrey;
+  copiecontexte(source);
   nomdonne = source.nomdonne;
   pdf = source.pdf;
   settaille(source.largpagepx, source.hautpagepx);

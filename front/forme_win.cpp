@@ -102,7 +102,7 @@ void regionpanneau() {
   unionrgn(temp, zoneforme);
   creergnvide(zonefenprinc);
   unionrgn(zonefenprinc, temp);
-  formeaposer = 1;
+  formeappliquee = 0;
 }
 
 void initzonefen(hfenetre f) { decalclient(zonefenprinc, f); }
@@ -110,5 +110,6 @@ void initzonefen(hfenetre f) { decalclient(zonefenprinc, f); }
 void appliqueregioninit(hfenetre f) {
   miseenpageok = 1;
   initzonefen(f);
+  formeappliquee = 0;
   appliqueregion(f);
 }

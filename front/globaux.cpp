@@ -28,6 +28,7 @@
 #include "front/porteurs.h"
 #include "front/progres.h"
 #include "front/selchiffre.h"
+#include "front/souris.h"
 #include "front/textemessage.h"
 #include "front/toolty.h"
 #include "front/zonefen.h"
@@ -73,6 +74,7 @@ int16_t centreclient[2] = {0, 0};
 // Grid views and their loading.
 grillevue* grillecour = nullptr;
 int16_t numgrillecour = 0;
+const grillevue* vuederniercle = nullptr;
 int16_t modeaffgri = 0;
 
 // Pages, their figures and the holders.
@@ -102,7 +104,6 @@ uint32_t couleurfond = COUL_CYAN;
 
 // Layout, panning and the busy count.
 uint8_t miseenpageok = 0;
-uint8_t formeaposer = 1;
 int16_t xcadre = 40, xgauche = 0;
 int16_t xorigine = 0, yorigine = 0;
 int16_t etendgauche = 0, etenddroite = 0, etendhaut = 0, etendbas = 0;
@@ -113,6 +114,7 @@ uint8_t fleches[NBFLECHES] = {};
 point trifleches[NBFLECHES][4] = {};
 point boitesfleches[NBFLECHES][2] = {};
 int16_t hautpanneau = 800;
+uint8_t formeappliquee = 0;
 int16_t nbattente = 0;
 
 // Start-up.
@@ -156,6 +158,7 @@ int16_t typefen = 0;
 int32_t xsouris = 0, ysouris = 0, xlache = 0, ylache = 0;
 int16_t xpresse = 0, ypresse = 0, xrelache = 0, yrelache = 0;
 int16_t anneaux[3] = {};
+uint8_t pressegaucheencours = 0;
 uint8_t avisdefil = 0;
 uint8_t premierpaint = 0;
 int32_t nbpeintures = 0;

@@ -23,13 +23,15 @@
 
 namespace {
 
-// Rings from the oldest to the newest, the newest on top.
+// The rings' colours by their place in anneaux: the newest red, then green,
+// the oldest orange. The oldest is drawn first, so the newest lies on top.
 constexpr uint32_t couleursanneaux[3] = {COUL_ROUGE, COUL_VERT, COUL_ORANGE};
 
 // The cell size of the values' font on the page, in millimetres.
 constexpr float taillepolice = 12.0f;
 
-// A memory context holding one level, on which the page draws until fin.
+// A memory context holding one level, which the page draws on for as long
+// as it lives.
 class niveauencours {
  public:
   niveauencours(hcontexte modele, const niveaubm& n) : dc(gdi_creecontexte(modele)), ancien(gdi_selectionne(dc, n.bm)) {
@@ -87,7 +89,7 @@ void image(hfenetre f, hcontexte dc) {
   page.sethdc(dc);
   page.depileorigine();
   // Once hidden, the splash panel is not moved again at every paint.
-  if (fenaccueil.visible) fenaccueil.montrecentre(false);
+  fenaccueil.montrecentre(false);
   ++nbpeintures;
 }
 

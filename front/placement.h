@@ -40,7 +40,11 @@ class geofen {
 uint32_t couleurimpr(uint32_t c);
 uint32_t fondimpr(uint32_t c);
 
-// Window side.
+// Window side. Places a window at the top of the order (above every
+// other one when audessus), shown or hidden, in one call that moves it
+// only when it is not already there.
+void placefenetre(hfenetre f, bool audessus, int16_t x, int16_t y, int16_t l, int16_t h, bool visible,
+                  bool sansactiver);
 void placefenprinc();
 void replacefen();
 void cachefenprinc();

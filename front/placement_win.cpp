@@ -14,6 +14,21 @@ int16_t i16(LONG v) { return static_cast<int16_t>(v); }
 
 }  // namespace
 
+void placefenetre(hfenetre f, bool audessus, int16_t x, int16_t y, int16_t l, int16_t h, bool visible,
+                  bool sansactiver) {
+  HWND w = poignee<HWND>(f);
+  RECT r{};
+  GetWindowRect(w, &r);
+  const bool memeplace = r.left == x && r.top == y && r.right - r.left == l && r.bottom - r.top == h;
+  const bool memeetat = (IsWindowVisible(w) != 0) == visible;
+  // Moving a window costs the window system dearly: one already there is
+  // only raised, and a hidden one left as it is.
+  if (memeplace && memeetat && !visible) return;
+  UINT drapeaux = (visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | (sansactiver ? SWP_NOACTIVATE : 0);
+  if (memeplace && memeetat) drapeaux |= SWP_NOMOVE | SWP_NOSIZE;
+  SetWindowPos(w, audessus ? HWND_TOPMOST : HWND_TOP, x, y, l, h, drapeaux);
+}
+
 void placefenprinc() {
   int16_t x = posfenx, y = posfeny, l = 0, h = 0;
   if (estmode(MODE_PAGES, 0)) {
@@ -26,7 +41,7 @@ void placefenprinc() {
     l = rectfen[2];
     h = rectfen[3];
   }
-  SetWindowPos(principale(), HWND_TOP, x, y, l, h, fenprete ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
+  placefenetre(hwndprinc, false, x, y, l, h, fenprete != 0, false);
 }
 
 void replacefen() {
@@ -48,7 +63,7 @@ void notepositionfen(hfenetre f) {
 
 void fenrectangulaire(hfenetre f) {
   SetWindowRgn(poignee<HWND>(f), nullptr, TRUE);
-  formeaposer = 1;
+  formeappliquee = 0;
   placefenprinc();
 }
 

@@ -42,6 +42,7 @@ void bougesouris(int32_t x, int32_t y) {
 }
 
 void pressegauche(int32_t x, int32_t y) {
+  pressegaucheencours = 1;
   bulles.cache();
   xsouris = x;
   ysouris = y;
@@ -63,8 +64,10 @@ void lachegauche(int32_t x, int32_t y) {
   xlache = x;
   ylache = y;
   pointplateau(x, y, xrelache, yrelache);
+  const bool pressee = pressegaucheencours != 0;
+  pressegaucheencours = 0;
   if (clicfleches(x, y)) return;
-  if (!estmode(MODE_JEU, 0) || !grillecour) return;
+  if (!pressee || !estmode(MODE_JEU, 0) || !grillecour) return;
   grillevue& g = *grillecour;
   const int16_t n = g.caseproche(xpresse, ypresse);
   if (n > 0) {

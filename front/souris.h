@@ -19,6 +19,11 @@ void lachegauche(int32_t x, int32_t y);
 void pressedroite(int32_t x, int32_t y);
 void lachedroite(int32_t x, int32_t y);
 
+// The left button went down on the main window and has not come up: a
+// release acts on the board only then, so a press made on a panel button
+// (or outside) and released over the board plays no cell of an older press.
+extern uint8_t pressegaucheencours;
+
 // A click on a node: the newest ring again clears all three, another node
 // becomes the newest and the oldest goes.
 void clicnoeud(int16_t noeud);

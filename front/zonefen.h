@@ -50,9 +50,9 @@ void decalergn(zonefen& cible, int32_t dx, int32_t dy);
 // The main window's final shape and client offset, and the board's part.
 extern zonefen zonefenprinc;
 extern zonefen zoneforme;
-// The shape was rebuilt (or the window lost it) and is still to be set on
-// the window: appliqueregion sets it only then, not at every paint.
-extern uint8_t formeaposer;
+// The window holds the shape of zonefenprinc as it stands: the paints give
+// it again only once it has changed.
+extern uint8_t formeappliquee;
 
 // The layout driver, the layout with the window placed after it, and the
 // shape of the main window.

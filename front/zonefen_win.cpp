@@ -84,10 +84,8 @@ void decalergn(zonefen& cible, int32_t ddx, int32_t ddy) {
 }
 
 void appliqueregion(hfenetre f) {
-  // Setting the same shape again would only reshape the window on the
-  // screen once more, at the cost of a whole frame.
-  if (!formeaposer) return;
-  formeaposer = 0;
+  if (formeappliquee) return;
+  formeappliquee = 1;
   zonefenprinc.assure();
   HRGN copie = CreateRectRgn(0, 0, 0, 0);
   CombineRgn(copie, rgn(zonefenprinc.region), nullptr, RGN_COPY);

@@ -19,16 +19,11 @@
 #include "board/grille.h"
 #include "board/grillesint.h"
 #include "board/topo.h"
-#include "front/chargegri.h"
-#include "front/grillevue.h"
 #include "fuzz/fuzz_aide.h"
+#include "fuzz/grilles_aide.h"
 #include "lib/chaine.h"
 
 namespace {
-
-const char* const noms[] = {"2029-5", "2306-3", "2214-10", "2108-7",  "2404-2",
-                            "1251-1", "1251-2", "1251-3",  "1222-65", "1239-1"};
-const int nbnoms = sizeof noms / sizeof noms[0];
 
 struct etat {
   std::vector<int16_t> valeurs;
@@ -52,18 +47,14 @@ struct interne {
   etat clues;
 };
 
-// Each grid is loaded once, as the game loads it, into a slot of its own,
-// and refreshed as before its first drawing, so that its clues are in
-// place; every run starts from its clues alone.
+// Each grid is loaded once; every run starts from its clues alone.
 interne& grilleinterne(int k) {
-  static interne* grilles[nbnoms] = {};
+  static interne* grilles[nbinternes] = {};
   if (!grilles[k]) {
-    chargegriint(static_cast<int16_t>(k), noms[k]);
-    verifie(niveaugri > 0, "built-in grid not found", noms[k]);
-    grille& g = tabgrilles[k];
-    g.ftdessin();
-    verifie(g.nbdonnees() > 0, "built-in grid without clues", noms[k]);
-    grilles[k] = new interne{&g, etatde(g)};
+    grille* g = prepareinterne(k);
+    verifie(g != nullptr, "built-in grid not found", nomsinternes[k]);
+    verifie(g->nbdonnees() > 0, "built-in grid without clues", nomsinternes[k]);
+    grilles[k] = new interne{g, etatde(*g)};
   }
   return *grilles[k];
 }
@@ -97,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool pret = (initmodes(), true);
   (void)pret;
   if (size == 0) return 0;
-  interne& k = grilleinterne(data[0] % nbnoms);
+  interne& k = grilleinterne(data[0] % nbinternes);
   grille& g = *k.g;
   const std::string texte(reinterpret_cast<const char*>(data) + 1, size - 1);
 

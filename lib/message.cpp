@@ -13,7 +13,7 @@ int32_t boite(const char* texte, uint32_t drapeaux, uint32_t boutons, uint32_t i
   prepatitre();
   if (drapeaux == 0) drapeaux = icone;
   ++boitesouvertes;
-  const int32_t reponse = plat_boite(texte, titremessage.texte(), drapeaux | boutons | PLAT_MB_SYSTEMMODAL);
+  const int32_t reponse = plat_boite(texte, titremessage.texte(), drapeaux | boutons | BOITE_SYSTEME);
   --boitesouvertes;
   return reponse;
 }
@@ -24,18 +24,16 @@ void prepatitre() {
   if (titremessage.estvide()) titremessage.affecte(titreappli);
 }
 
-int32_t message(const char* texte, uint32_t drapeaux) {
-  return boite(texte, drapeaux, PLAT_MB_OK, PLAT_MB_ICONEXCLAMATION);
-}
+int32_t message(const char* texte, uint32_t drapeaux) { return boite(texte, drapeaux, BOITE_OK, BOITE_EXCLAMATION); }
 int32_t messagesimple(const char* texte) { return message(texte, 0); }
-int32_t messageerreur(const char* texte) { return message(texte, PLAT_MB_ICONSTOP); }
+int32_t messageerreur(const char* texte) { return message(texte, BOITE_STOP); }
 
 bool ouinon(const char* texte, uint32_t drapeaux) {
-  return boite(texte, drapeaux, PLAT_MB_YESNO, PLAT_MB_ICONQUESTION) == PLAT_IDYES;
+  return boite(texte, drapeaux, BOITE_OUINON, BOITE_QUESTION) == PLAT_IDYES;
 }
 bool ouinonsimple(const char* texte) { return ouinon(texte, 0); }
 
 bool okannule(const char* texte, uint32_t drapeaux) {
-  return boite(texte, drapeaux, PLAT_MB_OKCANCEL, PLAT_MB_ICONQUESTION) == PLAT_IDOK;
+  return boite(texte, drapeaux, BOITE_OKANNULE, BOITE_QUESTION) == PLAT_IDOK;
 }
 bool okannulesimple(const char* texte) { return okannule(texte, 0); }

@@ -125,6 +125,18 @@ TEST_F(Chargement, RechargementDeLaMemeGrille) {
   EXPECT_NE(v.candidats(n), 0);
 }
 
+// A grid built in one view is built again in the next view that loads it,
+// not taken for the one already there.
+TEST_F(Chargement, MemeGrilleDansUneAutreVue) {
+  chargegriint(0, "1251-1");
+  chargegriint(1, "2306-3");
+  chargegriint(0, "2306-3");
+  EXPECT_EQ(tabgrilles[0].nbcases, tabgrilles[1].nbcases);
+  EXPECT_EQ(tabgrilles[0].nbhexas, tabgrilles[1].nbhexas);
+  for (int16_t n = 1; n <= tabgrilles[0].nbcases; ++n)
+    EXPECT_EQ(tabgrilles[0].tabcases[n].val, tabgrilles[1].tabcases[n].val) << n;
+}
+
 TEST_F(Chargement, NomInconnuLaisseLaVue) {
   chargegriint(0, "2306-3");
   grillevue& v = tabgrilles[0];

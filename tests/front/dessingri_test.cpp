@@ -66,15 +66,19 @@ TEST_F(Dessin, ChaqueCoucheRendCeQuElleATrouve) {
     const char* couches;
     bool fond, fin;
   } cas[] = {{"fond", true, false}, {"fin", false, true}, {"fond puis fin", true, true}};
-  for (const auto& c : cas) {
-    if (c.fond) dessingrifond(v, f, 0, COUL_BLEU, COUL_BLEU);
-    if (c.fin) dessingrifin(v, f, 0, COUL_BLEU, COUL_BLEU);
-    EXPECT_EQ(f.origx, 123) << c.couches;
-    EXPECT_EQ(f.origy, -45) << c.couches;
-    EXPECT_STREQ(f.pileorigines.texte(), "7,8,") << c.couches;
-    EXPECT_EQ(nbattente, 2) << c.couches;
-    EXPECT_EQ(endessin, 0) << c.couches;
-  }
+  for (uint16_t mode : {MODE_TRIANGLES, MODE_LIENS, MODE_CERCLES, MODE_CONTOURS})
+    for (int16_t drapeau : {0, 1})
+      for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.couches) + ", mode " + std::to_string(mode) + ", flag " + std::to_string(drapeau));
+        v.setmodeaff(mode);
+        if (c.fond) dessingrifond(v, f, drapeau, COUL_BLEU, COUL_BLEU);
+        if (c.fin) dessingrifin(v, f, drapeau, COUL_BLEU, COUL_BLEU);
+        EXPECT_EQ(f.origx, 123);
+        EXPECT_EQ(f.origy, -45);
+        EXPECT_STREQ(f.pileorigines.texte(), "7,8,");
+        EXPECT_EQ(nbattente, 2);
+        EXPECT_EQ(endessin, 0);
+      }
   nbattente = 0;
   dessingrifin(v, f, 0, COUL_BLEU, COUL_BLEU);
   EXPECT_EQ(nbattente, 0);

@@ -184,16 +184,8 @@ int compteencre(const dibessai& d, COLORREF c, pt m, int r) {
 
 // The box of the ink of a colour around a point.
 RECT boite(const dibessai& d, COLORREF c, pt m, int r) {
-  RECT b{99999, 99999, -1, -1};
-  for (int y = m.y - r; y <= m.y + r; ++y)
-    for (int x = m.x - r; x <= m.x + r; ++x) {
-      if (!encre(d.pixel(x, y), c)) continue;
-      b.left = std::min<LONG>(b.left, x);
-      b.top = std::min<LONG>(b.top, y);
-      b.right = std::max<LONG>(b.right, x);
-      b.bottom = std::max<LONG>(b.bottom, y);
-    }
-  return b;
+  return boiteou(
+      d, [c](COLORREF p) { return encre(p, c); }, m.x, m.y, r);
 }
 
 TEST(DessinPlateau, ChiffresDesIndicesEtDuJoueur) {
@@ -474,6 +466,87 @@ TEST(DessinPlateau, ZonesDesFlechesDeDefilement) {
   EXPECT_EQ(p.d->pixel(10, 15), coulzone);
   EXPECT_EQ(p.d->pixel(10, 45), fond);
   fleches[FLECHEGAUCHE] = 0;
+}
+
+// The modes the game does not use: each cell's figure, the full hexas'
+// discs of modes 8 and 9 and their dots, the links of mode 8, and the
+// round rings of mode 9.
+TEST(DessinPlateau, AutresModesDAffichage) {
+  const struct {
+    uint16_t mode;
+    bool disques, points;
+  } modes[] = {{MODE_LIENS, true, true}, {MODE_CERCLES, true, false}, {MODE_CONTOURS, false, true}};
+  for (const auto& m : modes) {
+    SCOPED_TRACE(m.mode);
+    Plateau p("1251-1", 70);
+    p.v.setmodeaff(m.mode);
+    p.d->remplit(fond);
+    dessingrifond(p.v, *feuillecour, 0, COUL_VERT, COUL_BLEU);
+    dessingrifin(p.v, *feuillecour, 0, COUL_BLEU, COUL_BLEU);
+    const dibessai& d = *p.d;
+    for (int16_t n = 1; n <= p.v.nbcases; ++n) {
+      if (p.v.valeur(n) > 0) continue;
+      const pt c = p.centre(n);
+      EXPECT_EQ(d.compteautour(jaunepale, c.x, c.y, 3), 49) << n;
+    }
+    for (int16_t h = 1; h <= p.v.nbhexas; ++h) {
+      const pt c = p.hexa(h);
+      EXPECT_EQ(d.compteautour(bleuclair, c.x, c.y, 5) > 20, m.disques) << h;
+      EXPECT_EQ(d.compteautour(COUL_NOIR, c.x, c.y, 2) > 0, m.points) << h;
+    }
+    if (m.mode == MODE_LIENS) {
+      // Between two cells sharing an edge, outside both circles, the link.
+      p.v.ftbco();
+      int liens = 0;
+      for (int16_t n = 1; n <= p.v.nbcases; ++n) {
+        chaine voisins, nom;
+        trivoisins(voisins, p.v.listecases.element(n));
+        while (voisins.nonvide()) {
+          nom.champ(voisins.contenu);
+          const int16_t w = p.v.indicecase(nom.texte());
+          if (w <= n) continue;
+          const pt a = p.centre(n), b = p.centre(w);
+          ++liens;
+          EXPECT_GT(d.compteautour(COUL_VERT, (a.x + b.x) / 2, (a.y + b.y) / 2, 4), 10) << n << "-" << w;
+        }
+      }
+      EXPECT_GT(liens, p.v.nbcases);
+    }
+    if (m.mode == MODE_CERCLES) {
+      const int16_t h = 1;
+      marqueitem(static_cast<int16_t>(p.v.listecentres.indice(p.v.listehexa.element(h))), COUL_ROUGE);
+      const pt c = p.hexa(h);
+      const int r = static_cast<int>(0.88 * 70 + 0.5);
+      for (const pt& q : {pt{c.x + r, c.y}, pt{c.x - r, c.y}, pt{c.x, c.y - r}, pt{c.x, c.y + r}})
+        EXPECT_GT(d.compteautour(COUL_ROUGE, q.x, q.y, 2), 3) << q.x << "," << q.y;
+    }
+  }
+}
+
+// A built-in grid drawn at a place of the page with fixed colours, and its
+// values hidden when asked: white cells, black lines.
+TEST(DessinPlateau, GrilleDessineeAUnePlace) {
+  Plateau p("1222-65", 40);
+  p.d->remplit(fond);
+  dessinegrille(-10, 5, 0, "1251-1", 10, 0, 1);
+  grillevue& v = tabgrilles[1];
+  EXPECT_STREQ(v.nomvue.texte(), "1251-1");
+  EXPECT_EQ(v.taillepx, feuillecour->mmenpixx(10));
+  for (float o : v.origines) EXPECT_EQ(o, 0.0f);
+  EXPECT_EQ(sansvaleurs, 1);
+  EXPECT_EQ(coulcase, COUL_BLANC);
+  EXPECT_EQ(coulligne, COUL_NOIR);
+  EXPECT_EQ(nbattente, 0);
+  // The board's origin 10 mm left of and 5 mm above the page's centre.
+  const int ox = feuillecour->centrex + feuillecour->mmenpixx(-10),
+            oy = feuillecour->centrey - feuillecour->mmenpixy(5);
+  v.ftdessin();
+  for (int16_t n = 1; n <= v.nbcases; ++n) {
+    const int x = ox + v.xpixcase(n), y = oy - v.ypixcase(n);
+    EXPECT_EQ(p.d->compteautour(COUL_BLANC, x, y, 3), 49) << n;
+  }
+  EXPECT_GT(p.d->compte(COUL_NOIR, 0, 0, p.d->larg - 1, p.d->haut - 1), 100);
+  sansvaleurs = 0;
 }
 
 TEST(DessinPlateau, ImageAVoir) {

@@ -7,8 +7,12 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <vector>
 
 #include "front/feuille.h"
@@ -110,6 +114,35 @@ class dibessai {
  private:
   static uint32_t brut(COLORREF c) { return GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c); }
 };
+
+// Each listed pixel has its colour; a failure names the point.
+struct pixelattendu {
+  int x, y;
+  COLORREF c;
+};
+inline void verifiepixels(const dibessai& d, std::initializer_list<pixelattendu> attendus) {
+  for (const pixelattendu& p : attendus) EXPECT_EQ(d.pixel(p.x, p.y), p.c) << "at (" << p.x << ", " << p.y << ")";
+}
+
+// The box of the pixels that pass the test within r of (x, y), or of the
+// whole picture; right and bottom -1 when there is none.
+template <typename F>
+RECT boiteou(const dibessai& d, F test, int x, int y, int r) {
+  RECT b{99999, 99999, -1, -1};
+  for (int j = std::max(0, y - r); j <= std::min(d.haut - 1, y + r); ++j)
+    for (int i = std::max(0, x - r); i <= std::min(d.larg - 1, x + r); ++i) {
+      if (!test(d.pixel(i, j))) continue;
+      b.left = std::min<LONG>(b.left, i);
+      b.top = std::min<LONG>(b.top, j);
+      b.right = std::max<LONG>(b.right, i);
+      b.bottom = std::max<LONG>(b.bottom, j);
+    }
+  return b;
+}
+template <typename F>
+RECT boiteou(const dibessai& d, F test) {
+  return boiteou(d, test, d.larg / 2, d.haut / 2, std::max(d.larg, d.haut));
+}
 
 // feuilledessin laid over the picture as the current page, at the device's
 // resolution, its usable-area centre at (cx, cy) and its origin there.

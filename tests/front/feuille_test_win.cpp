@@ -34,9 +34,7 @@ class Trace : public ::testing::Test {
 TEST_F(Trace, TraitDepuisLOrigineYVersLeHaut) {
   f.setcrayon(1, noir);
   f.trait(0, 0, 10, 10);
-  EXPECT_EQ(d.pixel(400, 300), noir);
-  EXPECT_EQ(d.pixel(405, 295), noir);
-  EXPECT_EQ(d.pixel(409, 291), noir);
+  verifiepixels(d, {{400, 300, noir}, {405, 295, noir}, {409, 291, noir}});
   // Not mirrored, not elsewhere.
   EXPECT_EQ(d.pixel(405, 305), blanc);
   EXPECT_EQ(d.compte(noir, 0, 0, 799, 599), d.compte(noir, 399, 289, 411, 301));
@@ -52,9 +50,7 @@ TEST_F(Trace, CrayonLargeAuxBoutsRonds) {
   int epaisseur = 0;
   for (int y = 290; y <= 310; ++y) epaisseur += d.pixel(400, y) == rouge;
   EXPECT_EQ(epaisseur, 9);
-  EXPECT_EQ(d.pixel(297, 300), rouge);
-  EXPECT_EQ(d.pixel(294, 300), blanc);
-  EXPECT_EQ(d.pixel(297, 296), blanc);
+  verifiepixels(d, {{297, 300, rouge}, {294, 300, blanc}, {297, 296, blanc}});
   EXPECT_EQ(f.logbrush.couleur, rouge);
   f.setcrayonmm(2.0f, bleu);
   EXPECT_EQ(f.logbrush.couleur, bleu);
@@ -106,15 +102,11 @@ TEST_F(Trace, PolygoneDeplaceEtRempli) {
   const point tri[3] = {{0, 0}, {40, 0}, {0, 40}};
   f.polygone(100, -50, tri, 3);
   // From device (500, 350) right to (540, 350) and up to (500, 310).
-  EXPECT_EQ(d.pixel(510, 340), jaune);
-  EXPECT_EQ(d.pixel(500, 330), noir);
-  EXPECT_EQ(d.pixel(530, 320), blanc);
-  EXPECT_EQ(d.pixel(510, 360), blanc);
+  verifiepixels(d, {{510, 340, jaune}, {500, 330, noir}, {530, 320, blanc}, {510, 360, blanc}});
   // No fill with the empty brush.
   f.setpinceauvide();
   f.polygone(-200, 0, tri, 3);
-  EXPECT_EQ(d.pixel(210, 290), blanc);
-  EXPECT_EQ(d.pixel(200, 290), noir);
+  verifiepixels(d, {{210, 290, blanc}, {200, 290, noir}});
   f.setpinceaucouleur(COULEURVIDE);
   f.polygone(-300, 0, tri, 3);
   EXPECT_EQ(d.pixel(110, 290), blanc);
@@ -127,18 +119,10 @@ TEST_F(Trace, PolygoneDeplaceEtRempli) {
 TEST_F(Trace, EllipseEtCercle) {
   plein(rouge);
   f.ellipse(-100, 100, 30, 10);
-  EXPECT_EQ(d.pixel(300, 200), rouge);
-  EXPECT_EQ(d.pixel(272, 200), rouge);
-  EXPECT_EQ(d.pixel(300, 192), rouge);
-  EXPECT_EQ(d.pixel(300, 186), blanc);
-  EXPECT_EQ(d.pixel(266, 200), blanc);
+  verifiepixels(d, {{300, 200, rouge}, {272, 200, rouge}, {300, 192, rouge}, {300, 186, blanc}, {266, 200, blanc}});
   plein(vert);
   f.cercle(100, -100, 20);
-  EXPECT_EQ(d.pixel(500, 382), vert);
-  EXPECT_EQ(d.pixel(518, 400), vert);
-  EXPECT_EQ(d.pixel(523, 400), blanc);
-  EXPECT_EQ(d.pixel(514, 386), vert);
-  EXPECT_EQ(d.pixel(517, 383), blanc);
+  verifiepixels(d, {{500, 382, vert}, {518, 400, vert}, {523, 400, blanc}, {514, 386, vert}, {517, 383, blanc}});
 }
 
 TEST_F(Trace, PointsTournesExactementAuxAnglesDroits) {
@@ -158,66 +142,46 @@ TEST_F(Trace, RectangleTourne) {
   plein(bleu);
   f.rectangletourne(0, 0, 90, 40, 20);
   // Corners (10, -20), (10, 20), (-10, 20), (-10, -20).
-  EXPECT_EQ(d.pixel(391, 281), bleu);
-  EXPECT_EQ(d.pixel(409, 319), bleu);
-  EXPECT_EQ(d.pixel(412, 300), blanc);
-  EXPECT_EQ(d.pixel(400, 323), blanc);
+  verifiepixels(d, {{391, 281, bleu}, {409, 319, bleu}, {412, 300, blanc}, {400, 323, blanc}});
   EXPECT_EQ(d.compte(bleu, 0, 0, 799, 599), d.compte(bleu, 390, 280, 410, 320));
   plein(vert);
   f.rectangletournemm(0, 50, 0, 20, 10);
   const int16_t a = f.mmenpixx(10), b = f.mmenpixy(5), y = static_cast<int16_t>(300 - f.mmenpixy(50));
-  EXPECT_EQ(d.pixel(400 + a - 1, y), vert);
-  EXPECT_EQ(d.pixel(400 + a + 2, y), blanc);
-  EXPECT_EQ(d.pixel(400, y - b + 1), vert);
-  EXPECT_EQ(d.pixel(400, y - b - 2), blanc);
+  verifiepixels(d, {{400 + a - 1, y, vert}, {400 + a + 2, y, blanc}, {400, y - b + 1, vert}, {400, y - b - 2, blanc}});
 }
 
 TEST_F(Trace, HexaDeTaillePaire) {
   plein(rouge);
   f.hexa(0, 0, 0, 31);
   // Size 32: vertex A at (32, 0), vertex B at (16, 27.7).
-  EXPECT_EQ(d.pixel(431, 300), rouge);
-  EXPECT_EQ(d.pixel(434, 300), blanc);
-  EXPECT_EQ(d.pixel(368, 300), rouge);
-  EXPECT_EQ(d.pixel(400, 273), rouge);
-  EXPECT_EQ(d.pixel(400, 270), blanc);
+  verifiepixels(d, {{431, 300, rouge}, {434, 300, blanc}, {368, 300, rouge}, {400, 273, rouge}, {400, 270, blanc}});
   plein(vert);
   f.hexamm(-30, 0, 90, 5);
   const int16_t x = static_cast<int16_t>(400 - f.mmenpixx(30)), r = f.mmenpixx(5);
   // Turned a right angle: vertex A points up.
-  EXPECT_EQ(d.pixel(x, 300 - (r & ~1) + 1), vert);
-  EXPECT_EQ(d.pixel(x + (r & ~1) - 1, 300), blanc);
+  verifiepixels(d, {{x, 300 - (r & ~1) + 1, vert}, {x + (r & ~1) - 1, 300, blanc}});
 }
 
 TEST_F(Trace, TriangleDuReseau) {
   plein(bleu);
   f.triangle(-200, 0, 1, 0, 40);
   // ":AB": up from the base from (200, 300) to (240, 300).
-  EXPECT_EQ(d.pixel(220, 295), bleu);
-  EXPECT_EQ(d.pixel(220, 305), blanc);
+  verifiepixels(d, {{220, 295, bleu}, {220, 305, blanc}});
   plein(vert);
   f.triangle(200, 0, 0, 0, 40);
   // ":AF": down.
-  EXPECT_EQ(d.pixel(620, 305), vert);
-  EXPECT_EQ(d.pixel(620, 295), blanc);
+  verifiepixels(d, {{620, 305, vert}, {620, 295, blanc}});
 }
 
 TEST_F(Trace, Fleches) {
   plein(noir);
   // Shaft 4 wide, head 5 long and 0 wide: the head becomes 10 wide.
   f.fleche(1, 0, 0, 0, 40, 4, 5, 0);
-  EXPECT_EQ(d.pixel(416, 296), noir);
-  EXPECT_EQ(d.pixel(400, 296), blanc);
-  EXPECT_EQ(d.pixel(400, 301), noir);
-  EXPECT_EQ(d.pixel(382, 301), noir);
-  EXPECT_EQ(d.pixel(382, 296), blanc);
+  verifiepixels(d, {{416, 296, noir}, {400, 296, blanc}, {400, 301, noir}, {382, 301, noir}, {382, 296, blanc}});
   // Double, turned to point up.
   plein(rouge);
   f.fleche(2, -200, 0, 90, 40, 4, 5, 12);
-  EXPECT_EQ(d.pixel(196, 284), rouge);
-  EXPECT_EQ(d.pixel(196, 316), rouge);
-  EXPECT_EQ(d.pixel(196, 300), blanc);
-  EXPECT_EQ(d.pixel(200, 300), rouge);
+  verifiepixels(d, {{196, 284, rouge}, {196, 316, rouge}, {196, 300, blanc}, {200, 300, rouge}});
   plein(vert);
   f.flechemm(1, 0, -50, 0, 20, 2, 3, 4);
   EXPECT_EQ(d.pixel(400, 300 + f.mmenpixy(50)), vert);
@@ -226,12 +190,9 @@ TEST_F(Trace, Fleches) {
 TEST_F(Trace, Segment) {
   f.setcrayon(3, rouge);
   f.segment(0, 100, 0, 40, 1);
-  EXPECT_EQ(d.pixel(381, 200), rouge);
-  EXPECT_EQ(d.pixel(419, 200), rouge);
-  EXPECT_EQ(d.pixel(425, 200), blanc);
+  verifiepixels(d, {{381, 200, rouge}, {419, 200, rouge}, {425, 200, blanc}});
   f.segment(0, -100, 90, 40, 0);
-  EXPECT_EQ(d.pixel(400, 361), rouge);
-  EXPECT_EQ(d.pixel(400, 405), blanc);
+  verifiepixels(d, {{400, 361, rouge}, {400, 405, blanc}});
   f.segmentmm(-50, 0, 0, 10, 0);
   EXPECT_EQ(d.pixel(400 - f.mmenpixx(50) + 5, 300), rouge);
 }
@@ -242,15 +203,11 @@ TEST_F(Trace, Quadrillage) {
   // Verticals at x 400, 420, 440, 460 from y 300 up to 280.
   for (int x : {400, 420, 440, 460}) EXPECT_EQ(d.pixel(x, 290), noir) << x;
   for (int y : {300, 290, 280}) EXPECT_EQ(d.pixel(410, y), noir) << y;
-  EXPECT_EQ(d.pixel(410, 295), blanc);
-  EXPECT_EQ(d.pixel(470, 290), blanc);
+  verifiepixels(d, {{410, 295, blanc}, {470, 290, blanc}});
   d.remplit(blanc);
   f.quadrillage(0, 0, 3, 2, 20, 10, 1);
   // Centred: from (-30, -10).
-  EXPECT_EQ(d.pixel(370, 305), noir);
-  EXPECT_EQ(d.pixel(430, 305), noir);
-  EXPECT_EQ(d.pixel(380, 300), noir);
-  EXPECT_EQ(d.pixel(435, 300), blanc);
+  verifiepixels(d, {{370, 305, noir}, {430, 305, noir}, {380, 300, noir}, {435, 300, blanc}});
   f.quadrillagemm(0, 0, 1, 1, 10, 10, 0);
   EXPECT_EQ(d.pixel(400 + f.mmenpixx(10), 300 - 5), noir);
 }
@@ -259,13 +216,13 @@ TEST_F(Trace, Etages) {
   f.setcrayon(1, noir);
   f.etages(0, 0, 40, 10, 3, 20);
   // Top 40 wide at y 300, bottom 100 wide at y 360, one line per step.
-  EXPECT_EQ(d.pixel(400, 300), noir);
-  EXPECT_EQ(d.pixel(400, 360), noir);
-  EXPECT_EQ(d.pixel(400, 320), noir);
-  EXPECT_EQ(d.pixel(400, 340), noir);
-  EXPECT_EQ(d.pixel(400, 330), blanc);
-  EXPECT_EQ(d.pixel(445, 360), noir);
-  EXPECT_EQ(d.pixel(400, 280), blanc);
+  verifiepixels(d, {{400, 300, noir},
+                    {400, 360, noir},
+                    {400, 320, noir},
+                    {400, 340, noir},
+                    {400, 330, blanc},
+                    {445, 360, noir},
+                    {400, 280, blanc}});
   f.etagesmm(-50, 0, 10, 2, 2, 5);
   EXPECT_EQ(d.pixel(400 - f.mmenpixx(50), 300 + 2 * f.mmenpixy(5)), noir);
 }
@@ -274,10 +231,7 @@ TEST_F(Trace, LogoEnTraitsDroits) {
   f.setcrayon(1, noir);
   f.logo(-100, 0, 0, 40);
   // Letters 30 wide, dashes 10 long, from x 300 to 300 + 4 x 30 + 7 x 10.
-  EXPECT_EQ(d.pixel(300, 300), noir);
-  EXPECT_EQ(d.pixel(345, 300), noir);
-  EXPECT_EQ(d.pixel(337, 300), blanc);
-  EXPECT_EQ(d.pixel(490, 300), noir);
+  verifiepixels(d, {{300, 300, noir}, {345, 300, noir}, {337, 300, blanc}, {490, 300, noir}});
   EXPECT_EQ(d.compte(noir, 491, 0, 799, 599), 0);
   EXPECT_EQ(d.compte(noir, 0, 0, 299, 599), 0);
   EXPECT_EQ(d.compte(noir, 0, 0, 799, 279), 0);
@@ -293,8 +247,7 @@ TEST_F(Trace, CourbeDeplaceeSansRetournement) {
   const point droite[2] = {{0, 50}, {40, 50}};
   f.courbe(droite, 2);
   // y is added: the line lies below the origin.
-  EXPECT_EQ(d.pixel(420, 350), noir);
-  EXPECT_EQ(d.pixel(420, 250), blanc);
+  verifiepixels(d, {{420, 350, noir}, {420, 250, blanc}});
   const point bezier[4] = {{-100, 0}, {-100, -40}, {-60, -40}, {-60, 0}};
   f.courbe(bezier, 4);
   EXPECT_EQ(d.pixel(300, 300), noir);
@@ -305,9 +258,7 @@ TEST_F(Trace, CourbeDeplaceeSansRetournement) {
 TEST_F(Trace, RectangleArrondi) {
   plein(vert);
   f.arrondi(0, 0, 60, 40, 20);
-  EXPECT_EQ(d.pixel(400, 300), vert);
-  EXPECT_EQ(d.pixel(371, 300), vert);
-  EXPECT_EQ(d.pixel(400, 281), vert);
+  verifiepixels(d, {{400, 300, vert}, {371, 300, vert}, {400, 281, vert}});
   // The corner is cut.
   EXPECT_EQ(d.pixel(371, 281), blanc);
   plein(rouge);
@@ -319,9 +270,7 @@ TEST_F(Trace, EllipseEtCercleEnMillimetres) {
   plein(bleu);
   f.cerclemm(20, 20, 5);
   const int x = 400 + f.mmenpixx(20), y = 300 - f.mmenpixy(20), r = f.mmenpixx(5);
-  EXPECT_EQ(d.pixel(x, y), bleu);
-  EXPECT_EQ(d.pixel(x + r - 2, y), bleu);
-  EXPECT_EQ(d.pixel(x + r + 2, y), blanc);
+  verifiepixels(d, {{x, y, bleu}, {x + r - 2, y, bleu}, {x + r + 2, y, blanc}});
   f.lignemm(-20, -20, -10, -20);
   EXPECT_EQ(d.pixel(400 - f.mmenpixx(15), 300 + f.mmenpixy(20)), bleu);
 }
@@ -332,20 +281,19 @@ TEST_F(Trace, Barres) {
   f.setresol(254, 254);
   f.barres(0, 0, 4, 1, "121");
   // 40 pixels long: 10 black, 20 white, 10 black, 10 high.
-  EXPECT_EQ(d.pixel(381, 300), noir);
-  EXPECT_EQ(d.pixel(389, 300), noir);
-  EXPECT_EQ(d.pixel(391, 300), blanc);
-  EXPECT_EQ(d.pixel(409, 300), blanc);
-  EXPECT_EQ(d.pixel(411, 300), noir);
-  EXPECT_EQ(d.pixel(418, 300), noir);
-  EXPECT_EQ(d.pixel(421, 300), gris);
-  EXPECT_EQ(d.pixel(379, 300), gris);
-  EXPECT_EQ(d.pixel(385, 296), noir);
-  EXPECT_EQ(d.pixel(385, 307), gris);
+  verifiepixels(d, {{381, 300, noir},
+                    {389, 300, noir},
+                    {391, 300, blanc},
+                    {409, 300, blanc},
+                    {411, 300, noir},
+                    {418, 300, noir},
+                    {421, 300, gris},
+                    {379, 300, gris},
+                    {385, 296, noir},
+                    {385, 307, gris}});
   // Upright when taller than wide: from the bottom up.
   f.barres(-10, 0, 1, 4, "12");
-  EXPECT_EQ(d.pixel(300, 318), noir);
-  EXPECT_EQ(d.pixel(300, 300), blanc);
+  verifiepixels(d, {{300, 318, noir}, {300, 300, blanc}});
   // No digit: the plain rectangle with the current pen and brush.
   plein(vert);
   f.barres(10, 0, 2, 1, "abc");
@@ -359,10 +307,7 @@ TEST_F(Trace, CadreEtPastille) {
   r.set(-10, -5, 10, 5);
   f.cadre(r);
   const int a = f.mmenpixx(10), b = f.mmenpixy(5);
-  EXPECT_EQ(d.pixel(400 - a, 300), vert);
-  EXPECT_EQ(d.pixel(400 + a, 300), vert);
-  EXPECT_EQ(d.pixel(400, 300 - b), vert);
-  EXPECT_EQ(d.pixel(400, 300), blanc);
+  verifiepixels(d, {{400 - a, 300, vert}, {400 + a, 300, vert}, {400, 300 - b, vert}, {400, 300, blanc}});
   // The origin goes back to the usable-area centre first.
   f.origx = 10;
   f.origy = 20;
@@ -370,8 +315,7 @@ TEST_F(Trace, CadreEtPastille) {
   EXPECT_EQ(f.origx, 400);
   EXPECT_EQ(f.origy, 300);
   EXPECT_EQ(couleursfixes, 0);
-  EXPECT_EQ(d.pixel(400, 300), jaune);
-  EXPECT_EQ(d.pixel(400 + f.mmenpixx(10) - 2, 300), rouge);
+  verifiepixels(d, {{400, 300, jaune}, {400 + f.mmenpixx(10) - 2, 300, rouge}});
 }
 
 TEST_F(Trace, CadreDeLaPageA4) {
@@ -382,11 +326,9 @@ TEST_F(Trace, CadreDeLaPageA4) {
   EXPECT_EQ(f.largpagemm, 210);
   EXPECT_EQ(f.hautpagemm, 297);
   // 210 x 297 mm at 20 dots per inch: 165 x 233 pixels around the centre.
-  EXPECT_EQ(d.pixel(400, 300), rouge);
-  EXPECT_EQ(d.pixel(350, 250), jaune);
-  EXPECT_EQ(d.pixel(400 - 82, 250), rouge);
-  EXPECT_EQ(d.pixel(400 - 90, 250), blanc);
-  EXPECT_EQ(d.pixel(350, 300 - 116), rouge);
+  verifiepixels(
+      d,
+      {{400, 300, rouge}, {350, 250, jaune}, {400 - 82, 250, rouge}, {400 - 90, 250, blanc}, {350, 300 - 116, rouge}});
   // Both holders hold the context's own objects again.
   EXPECT_NE(GetCurrentObject(d.dc, OBJ_PEN), reinterpret_cast<HGDIOBJ>(crayoncour.objet));
   EXPECT_NE(GetCurrentObject(d.dc, OBJ_BRUSH), reinterpret_cast<HGDIOBJ>(pinceaucour.objet));
@@ -410,16 +352,7 @@ class Texte : public Trace {
   }
   // The box of the black pixels.
   RECT boite() const {
-    RECT b{9999, 9999, -1, -1};
-    for (int y = 0; y < d.haut; ++y)
-      for (int x = 0; x < d.larg; ++x) {
-        if (d.pixel(x, y) != noir) continue;
-        b.left = std::min<LONG>(b.left, x);
-        b.top = std::min<LONG>(b.top, y);
-        b.right = std::max<LONG>(b.right, x);
-        b.bottom = std::max<LONG>(b.bottom, y);
-      }
-    return b;
+    return boiteou(d, [](COLORREF p) { return p == noir; });
   }
 };
 

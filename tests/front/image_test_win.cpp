@@ -15,8 +15,8 @@
 
 namespace {
 
-// Bitmap resource 1 of the test program (tests/front/essai.rc).
-const int16_t ressourceessai = 1;
+// Bitmap resource 100 of the test program (tests/front/essai.rc).
+const int16_t ressourceessai = 100;
 // The system's bitmap of a close box, its application icon and arrow.
 const int16_t bitmapfermer = 32754, iconeappli = 32512, curseurfleche = 32512;
 
@@ -55,25 +55,20 @@ TEST(Image, CopieASaTailleEtEtirementEntier) {
   ASSERT_EQ(im.chargeres(ressourceessai, programme()), 1);
   dibessai d(200, 150);
   EXPECT_EQ(im.copie(d.contexte(), 10, 20, 0, 0, 0, 0), 1);
-  EXPECT_EQ(d.pixel(10, 20), rouge);
-  EXPECT_EQ(d.pixel(10 + 63, 20), vert);
-  EXPECT_EQ(d.pixel(10, 20 + 47), bleu);
-  EXPECT_EQ(d.pixel(10 + 63, 20 + 47), jaune);
-  EXPECT_EQ(d.pixel(10 + 64, 20), RGB(255, 255, 255));
-  EXPECT_EQ(d.pixel(10, 20 + 48), RGB(255, 255, 255));
+  verifiepixels(d, {{10, 20, rouge},
+                    {10 + 63, 20, vert},
+                    {10, 20 + 47, bleu},
+                    {10 + 63, 20 + 47, jaune},
+                    {10 + 64, 20, RGB(255, 255, 255)},
+                    {10, 20 + 48, RGB(255, 255, 255)}});
   // A part of it, from a source point.
   d.remplit(0);
   EXPECT_EQ(im.copie(d.contexte(), 0, 0, 10, 10, 40, 30), 1);
-  EXPECT_EQ(d.pixel(5, 5), jaune);
-  EXPECT_EQ(d.pixel(15, 5), 0u);
+  verifiepixels(d, {{5, 5, jaune}, {15, 5, 0u}});
   // The whole picture onto the whole target.
   EXPECT_EQ(im.etire(d.contexte(), 0, 0, 200, 150, 0, 0, 0, 0), 1);
-  EXPECT_EQ(d.pixel(2, 2), rouge);
-  EXPECT_EQ(d.pixel(197, 2), vert);
-  EXPECT_EQ(d.pixel(2, 147), bleu);
-  EXPECT_EQ(d.pixel(197, 147), jaune);
-  EXPECT_EQ(d.pixel(95, 70), rouge);
-  EXPECT_EQ(d.pixel(105, 80), jaune);
+  verifiepixels(d,
+                {{2, 2, rouge}, {197, 2, vert}, {2, 147, bleu}, {197, 147, jaune}, {95, 70, rouge}, {105, 80, jaune}});
   im.libere();
   EXPECT_EQ(im.copie(d.contexte(), 0, 0, 0, 0, 0, 0), 0);
   EXPECT_EQ(im.etire(d.contexte(), 0, 0, 10, 10, 0, 0, 0, 0), 0);
@@ -141,17 +136,16 @@ TEST(Image, BitmapEtireeSurLaPage) {
   feuilledessin.bitmapmm(-2, 3, 8, 6, bmdccour);
   EXPECT_EQ(bmdccour.larg, 64);
   EXPECT_EQ(bmdccour.taillevue, 1);
-  EXPECT_EQ(d.pixel(181, 121), rouge);
-  EXPECT_EQ(d.pixel(258, 121), vert);
-  EXPECT_EQ(d.pixel(181, 178), bleu);
-  EXPECT_EQ(d.pixel(258, 178), jaune);
-  EXPECT_EQ(d.pixel(261, 150), RGB(255, 255, 255));
-  EXPECT_EQ(d.pixel(220, 182), RGB(255, 255, 255));
+  verifiepixels(d, {{181, 121, rouge},
+                    {258, 121, vert},
+                    {181, 178, bleu},
+                    {258, 178, jaune},
+                    {261, 150, RGB(255, 255, 255)},
+                    {220, 182, RGB(255, 255, 255)}});
   // The same through the holder's own copy, at the bitmap's size.
   d.remplit(0);
   EXPECT_TRUE(bmdccour.copie(d.contexte(), 0, 0, 64, 48, 0, 0));
-  EXPECT_EQ(d.pixel(63, 47), jaune);
-  EXPECT_EQ(d.pixel(64, 47), 0u);
+  verifiepixels(d, {{63, 47, jaune}, {64, 47, 0u}});
   bmdccour.libere();
 }
 

@@ -13,7 +13,7 @@
 #include "front/progres.h"
 #include "front/selchiffre.h"
 #include "tests/front/jeu_aide.h"
-#include "tests/front/scenes/scene_win.h"
+#include "tests/front/scenarios/scene_win.h"
 
 namespace {
 
@@ -75,6 +75,20 @@ TEST_F(Plateau, ChiffrePoseEffaceRefuseEtIndice) {
   clic(centrecase(k));
   EXPECT_EQ(chiffrecour, g.valeur(k));
   EXPECT_TRUE(g.estdonnee(k));
+  EXPECT_TRUE(sons().empty());
+}
+
+// A release without its press on the board (the press went to a panel
+// button, or outside the window) plays nothing: not even the cell of the
+// press before.
+TEST_F(Plateau, UnRelachementSansAppuiNeJoueRien) {
+  const int16_t n = caselibre(g);
+  chiffrecour = g.tabcases[n].val;
+  clic(centrecase(n));
+  ASSERT_EQ(g.valeur(n), chiffrecour);
+  souris(WM_LBUTTONUP, centrecase(n));
+  peins();
+  EXPECT_EQ(g.valeur(n), chiffrecour) << "the same digit again would have erased it";
   EXPECT_TRUE(sons().empty());
 }
 

@@ -1,19 +1,18 @@
-// The game started in this test process as WinMain starts it, in a fresh
-// current folder, then driven through its real window procedure with real
-// messages: clicks and commands sent to the main window, its paints served,
-// its picture read back from the cache. Every box goes to a responder that
-// records it and gives the scripted answer, every beep to a recorder, and
-// the keyboard reads no key unless a test says so.
-//
-// One scenario per process: ctest runs every case of this program in a
-// process of its own.
-#ifndef KUTO_TESTS_FRONT_SCENES_SCENE_WIN_H
-#define KUTO_TESTS_FRONT_SCENES_SCENE_WIN_H
+// A game scenario as a fixture: the game started in this test process as
+// the entry function starts it (partie_win.h), then driven through its real
+// window procedure with real messages: clicks and commands sent to the main
+// window, its paints served, its picture read back from the cache. Every
+// box goes to a responder that records it and gives the scripted answer,
+// every beep to a recorder, and the keyboard reads no key unless a test
+// says so. ctest runs each case in a process of its own.
+#ifndef KUTO_TESTS_FRONT_SCENARIOS_SCENE_WIN_H
+#define KUTO_TESTS_FRONT_SCENARIOS_SCENE_WIN_H
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,8 +27,8 @@
 #include "front/grillevue.h"
 #include "front/miseenpage.h"
 #include "lib/plateforme.h"
-#include "tests/front/dib_win.h"
-#include "tests/lib/dossier_essai.h"
+#include "tests/front/cliche_win.h"
+#include "tests/front/scenarios/partie_win.h"
 
 // A box as the responder saw it.
 struct boitevue {
@@ -37,8 +36,9 @@ struct boitevue {
   uint32_t drapeaux;
 };
 
-class Scene : public DossierEssai {
+class Scene : public ::testing::Test {
  protected:
+  std::unique_ptr<partie> jeu;
   HWND fen = nullptr;
   // The boxes shown, in order, and the answers still to give; with none
   // left, a box gets No, Cancel or OK.
@@ -59,17 +59,12 @@ class Scene : public DossierEssai {
     static std::vector<std::pair<uint32_t, uint32_t>> s;
     return s;
   }
-  // The quit message seen while pumping, and its code.
-  bool quitte = false;
-  WPARAM codesortie = 0;
 
   // The lines of a progress file to find in the folder at start-up.
   virtual std::string fichierdepart() const { return ""; }
 
   void SetUp() override {
-    DossierEssai::SetUp();
-    avant = std::filesystem::current_path();
-    std::filesystem::current_path(dossier);
+    jeu = std::make_unique<partie>();
     boites().clear();
     reponses().clear();
     pendantboite() = nullptr;
@@ -78,13 +73,9 @@ class Scene : public DossierEssai {
     plat_setbip(bip);
     setlecteurtouches(aucunetouche);
     const std::string depart = fichierdepart();
-    if (!depart.empty()) ecris("K-U-TO demo 173.TXT", depart);
-    demarre();
-  }
-  // Start-up as WinMain runs it, then the first paint.
-  virtual void demarre() {
-    ASSERT_EQ(demarrejeu(poignee<hmodule>(GetModuleHandleA(nullptr)), SW_SHOWNORMAL), 0);
-    fen = poignee<HWND>(hwndprinc);
+    if (!depart.empty()) jeu->progres(depart);
+    ASSERT_EQ(jeu->demarre(), 0);
+    fen = partie::fenetre();
     peins();
   }
   void TearDown() override {
@@ -92,23 +83,12 @@ class Scene : public DossierEssai {
     plat_setbip(nullptr);
     setlecteurtouches(nullptr);
     setpremierplan(nullptr);
-    std::filesystem::current_path(avant);
-    DossierEssai::TearDown();
+    jeu.reset();
   }
 
-  // Dispatches every message waiting for this thread.
-  void pompe() {
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-      if (m.message == WM_QUIT) {
-        quitte = true;
-        codesortie = m.wParam;
-        continue;
-      }
-      TranslateMessage(&m);
-      DispatchMessageA(&m);
-    }
-  }
+  void pompe() { jeu->pompe(); }
+  // The quit message came.
+  bool quitte() const { return jeu->codesortie >= 0; }
   // The paint that the last messages asked for, and what it posted.
   void peins() {
     UpdateWindow(fen);
@@ -144,18 +124,8 @@ class Scene : public DossierEssai {
   }
 
   // The picture of the window as the last paint built it (level 3 of the
-  // cache), in a picture whose pixels a test counts.
-  std::unique_ptr<dibessai> image() const {
-    BITMAP b{};
-    GetObjectA(poignee<HBITMAP>(bmimage.bm), sizeof b, &b);
-    auto d = std::make_unique<dibessai>(b.bmWidth, b.bmHeight);
-    HDC source = CreateCompatibleDC(d->dc);
-    HGDIOBJ ancien = SelectObject(source, poignee<HBITMAP>(bmimage.bm));
-    BitBlt(d->dc, 0, 0, b.bmWidth, b.bmHeight, source, 0, 0, SRCCOPY);
-    SelectObject(source, ancien);
-    DeleteDC(source);
-    return d;
-  }
+  // cache).
+  static std::unique_ptr<dibessai> image() { return cliche(bmimage.bm, largbm, hautbm); }
 
   static std::string texte(HWND f) {
     char t[256] = {};
@@ -164,8 +134,6 @@ class Scene : public DossierEssai {
   }
 
  private:
-  std::filesystem::path avant;
-
   static int32_t repondeur(const char* texte, const char* titre, uint32_t drapeaux) {
     boites().push_back({texte, titre, drapeaux});
     if (pendantboite()) pendantboite()();
