@@ -2,7 +2,8 @@
 // with every table the first drawing needs, one recomputation of the
 // candidates, and one progress text written and read back. The built-in
 // grid of 168 cells, and synthetic boards of n x n hexas one step apart
-// (n = 8: 160 cells, 12: 336, 15: 510, 21: 966) to show the growth.
+// (n = 8: 160 cells, 12: 336, 15: 510, 21: 966, 30: 1920, 38: 3040) to
+// show the growth.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -102,7 +103,7 @@ void BM_Progres(benchmark::State& etat) {
   etat.counters["octets"] = t.longueur();
 }
 
-const int tailles[] = {0, 8, 12, 15, 21};
+const int tailles[] = {0, 8, 12, 15, 21, 30, 38};
 
 void argumentstailles(benchmark::internal::Benchmark* b) {
   for (int n : tailles) b->Arg(n);
