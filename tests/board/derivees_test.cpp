@@ -107,7 +107,13 @@ std::vector<std::string> derivees(grille& g) {
   return r;
 }
 
+// The switches of the board model as a new program has them, whatever the
+// tests before left.
 void construitpartout(grille& g, liste& jetons, int16_t niveau) {
+  const uint8_t partenaires = elimpartenaires;
+  elimpartenaires = gelrafraich = contexoff = 0;
+  contexcour = 0;
+  listecoups.vide();
   g.setfromgrivecdef(jetons);
   g.setniveau(niveau);
   g.fttabcases();
@@ -119,6 +125,7 @@ void construitpartout(grille& g, liste& jetons, int16_t niveau) {
   g.ftcentres();
   g.ftlistecouples();
   g.calccandidats();
+  elimpartenaires = partenaires;
 }
 
 // A small generator of its own, so that every platform draws the same boards.
