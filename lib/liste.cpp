@@ -253,19 +253,19 @@ void liste::otedoublons() {
     while (m->suivant && egali(m->texte, m->suivant->texte)) liberenoeud(detache(m));
 }
 
-// Re-inserts every item in turn; each insertion goes before the items equal
-// to it, so equal items come out in reverse order.
+// The order of re-inserting every item in turn, each before the items equal
+// to it (so equal items come out in reverse order), reached in n log n: a
+// stable sort of the reversed chain.
 void liste::trie() {
-  if (!tete || !tete->suivant) return;
-  maillon* reste = nullptr;
-  echangetete(reste);
-  while (reste) {
-    maillon* m = reste;
-    reste = m->suivant;
-    char* t = m->texte;
-    delete m;
-    inseretriprend(t);
-  }
+  std::vector<maillon*> v = noeuds(tete);
+  if (v.size() < 2) return;
+  std::reverse(v.begin(), v.end());
+  const int16_t m = mode;
+  std::stable_sort(v.begin(), v.end(),
+                   [m](const maillon* a, const maillon* b) { return comparemode(m, a->texte, b->texte) == 2; });
+  for (size_t k = 0; k + 1 < v.size(); ++k) v[k]->suivant = v[k + 1];
+  v.back()->suivant = nullptr;
+  tete = v.front();
 }
 
 void liste::trieunique() {

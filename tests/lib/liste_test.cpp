@@ -126,6 +126,35 @@ TEST(Liste, TrieInverseLesEgaux) {
   EXPECT_TRUE(l.esttriee());
 }
 
+// The sort gives the order of sorted insertions made one after another, in
+// every mode, on texts built to hold many equal pairs: case, leading zeros.
+TEST(Liste, TrieCommeDesInsertionsSuccessives) {
+  static const char* const morceaux[] = {"a", "A", "b", "0", "00", "1", "01", "9", "10", "é", "_", ""};
+  uint32_t etat = 12345;
+  auto tire = [&](uint32_t n) {
+    etat = etat * 1664525u + 1013904223u;
+    return (etat >> 8) % n;
+  };
+  for (int16_t mode : {0, 1, 2}) {
+    for (int essai = 0; essai < 200; ++essai) {
+      textes entree;
+      const uint32_t nb = tire(40);
+      for (uint32_t k = 0; k < nb; ++k) {
+        std::string t;
+        for (uint32_t p = tire(4); p > 0; --p) t += morceaux[tire(12)];
+        entree.push_back(t);
+      }
+      liste triee, inseree;
+      triee.fixemode(mode);
+      inseree.fixemode(mode);
+      remplit(triee, entree);
+      triee.trie();
+      for (const std::string& s : entree) inseree.inseretri(s.c_str());
+      ASSERT_EQ(contenu(triee), contenu(inseree)) << "mode " << mode << ", essai " << essai;
+    }
+  }
+}
+
 TEST(Liste, Recherches) {
   liste l;
   remplit(l, {"", "  key=1", "Abc", "xyz"});
