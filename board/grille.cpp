@@ -239,7 +239,7 @@ void grille::lignescases() {
   nblignes = nbcolonnes = 0;
   if (!tabcases || nbcases <= 0) return;
   int16_t minligne = 0, mincolonne = 0;
-  pourchaquenumero(listecases, [&](int16_t n, const char* t) {
+  pourchaque(listecases, [&](int16_t n, const char* t) {
     if (n > nbcases) return;
     casegri& c = tabcases[n];
     c.colonne = static_cast<int16_t>(coordsnom('X', t) + 1);

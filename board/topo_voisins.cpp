@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "board/lieu.h"
 #include "board/noms.h"
 #include "board/topo.h"
 #include "board/topo_outils.h"
@@ -14,13 +20,40 @@ void noeuddetri(chaine& out, const char* triangle) {
   coupedroite(out.contenu, 3);
 }
 
-// Sorts and de-duplicates the gathered names, drops the cell and empties
-// the rest into a comma text.
-void finitvoisins(chaine& out, liste& trouves, const char* cellule) {
-  trouves.trieunique();
-  const int16_t p = trouves.indice(cellule);
-  if (p > 0) trouves.supprime(p);
-  trouves.joint(out);
+// The patterns that the neighbour rules read, as relative names.
+struct motifsvoisins {
+  std::vector<nomrel> triangles = nomsrel(motiftriangles.texte());
+  std::vector<nomrel> coinsab = nomsrel(motifcoinsab.texte());
+  std::vector<nomrel> coinsaf = nomsrel(motifcoinsaf.texte());
+};
+
+// The names gathered around a cell, sorted, without doubles and without the
+// cell itself, as a comma text. By the cell rule the triangles of its
+// corners that the index holds (the cells); by the hexa rule every triangle
+// of the corners that the index holds (the full hexas).
+std::string voisinsde(const motifsvoisins& m, const char* cellule, const indexnoms& index, bool parhexas,
+                      textesnoms& textes) {
+  const size_t n = std::strlen(cellule);
+  const base centre(cellule, n > 3 ? n - 3 : 0);
+  std::vector<const char*> noms;
+  for (const nomrel& c : finitpar(cellule, ":AB") ? m.coinsab : m.coinsaf) {
+    const nomlieu coin = centre.nom(c);
+    if (parhexas && !index.contient(coin)) continue;
+    const base autour(coin);
+    for (const nomrel& t : m.triangles) {
+      const nomlieu tri = autour.nom(t, true);
+      if (parhexas || index.contient(tri)) noms.push_back(textes.de(tri));
+    }
+  }
+  trieunique(noms);
+  auto soi = std::find_if(noms.begin(), noms.end(), [&](const char* t) { return egali(t, cellule); });
+  if (cellule[0] && soi != noms.end()) noms.erase(soi);
+  std::string out;
+  for (const char* t : noms) {
+    out += t;
+    out += ',';
+  }
+  return out;
 }
 
 }  // namespace
@@ -80,15 +113,17 @@ void coinstri(chaine& out, const char* triangle) {
 
 void coinstriangles(liste& out, liste& cases) {
   out.vide();
-  chaine noeud, nom;
+  const nomrel a = nomrelde("A"), b = nomrelde("B"), f = nomrelde("F");
+  recueil coins;
   pourchaque(cases, [&](const char* cellule) {
-    noeuddetri(noeud, cellule);
-    out.ajoute(noeud.texte());
-    relatif(nom, noeud.texte(), "A");
-    out.ajoute(nom.texte());
-    relatif(nom, noeud.texte(), finitpar(cellule, ":AB") ? "B" : "F");
-    out.ajoute(nom.texte());
+    const size_t l = std::strlen(cellule);
+    const std::string noeud(cellule, l > 3 ? l - 3 : 0);
+    coins.ajoute(nomdetexte(noeud.c_str()));
+    const base n(noeud.c_str());
+    coins.ajoute(n.nom(a));
+    coins.ajoute(n.nom(finitpar(cellule, ":AB") ? b : f));
   });
+  coins.verse(out);
   out.trieunique();
 }
 
@@ -107,38 +142,26 @@ void trivoisins(chaine& out, const char* triangle) {
 
 void voisinscase(chaine& out, liste& inutilisee, liste& cases, const char* cellule) {
   (void)inutilisee;
-  liste trouves;
-  chaine coins, tri;
-  coinstri(coins, cellule);
-  pourchaqueitem(coins.texte(), [&](const char* coin) {
-    trianglesnoeud(tri, coin);
-    pourchaqueitem(tri.texte(), [&](const char* t) {
-      if (dans(cases, t)) trouves.ajoute(t);
-    });
-  });
-  finitvoisins(out, trouves, cellule);
+  textesnoms textes;
+  out.affecte(voisinsde(motifsvoisins(), cellule, indexnoms(cases), false, textes).c_str());
 }
 
 void voisinscasehexa(chaine& out, liste& hexas, const char* cellule) {
-  liste trouves;
-  chaine coins, tri;
-  coinstri(coins, cellule);
-  pourchaqueitem(coins.texte(), [&](const char* coin) {
-    if (!dans(hexas, coin)) return;
-    trianglesnoeud(tri, coin);
-    pourchaqueitem(tri.texte(), [&](const char* t) { trouves.ajoute(t); });
-  });
-  finitvoisins(out, trouves, cellule);
+  textesnoms textes;
+  out.affecte(voisinsde(motifsvoisins(), cellule, indexnoms(hexas), true, textes).c_str());
 }
 
 void tablevoisinage(liste& vois, liste& voisctx, liste& cases, liste& hexas) {
   vois.vide();
   voisctx.vide();
-  chaine v;
+  const motifsvoisins m;
+  const indexnoms lescases(cases), leshexas(hexas);
+  textesnoms textes;
+  std::vector<std::string> v, ctx;
   pourchaque(cases, [&](const char* cellule) {
-    voisinscase(v, hexas, cases, cellule);
-    vois.ajoute3(cellule, ",  ", v.texte());
-    voisinscasehexa(v, hexas, cellule);
-    voisctx.ajoute3(cellule, ",  ", v.texte());
+    v.push_back(std::string(cellule) + ",  " + voisinsde(m, cellule, lescases, false, textes));
+    ctx.push_back(std::string(cellule) + ",  " + voisinsde(m, cellule, leshexas, true, textes));
   });
+  ajoutetous(vois, v);
+  ajoutetous(voisctx, ctx);
 }
