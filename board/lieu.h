@@ -83,6 +83,14 @@ class base {
   bool pur;  // only path chars: a relative name appended reads on
 };
 
+// Spreads the keys of names over the buckets of a table: their low bits
+// alone hold the shape.
+struct hachenom {
+  size_t operator()(uint64_t cle) const { return static_cast<size_t>((cle * 0x9E3779B97F4A7C15ull) >> 17); }
+};
+template <typename T>
+using parnom = std::unordered_map<uint64_t, T, hachenom>;
+
 // The texts of the names met while a builder works, lent to it: each
 // rendering is made once.
 class textesnoms {
@@ -90,7 +98,7 @@ class textesnoms {
   const char* de(const nomlieu& n);
 
  private:
-  std::unordered_map<uint64_t, std::string> rendus;
+  parnom<std::string> rendus;
   std::deque<std::string> autres;
 };
 
@@ -105,7 +113,7 @@ class recueil {
 
  private:
   std::vector<nomlieu> noms;
-  std::unordered_map<uint64_t, size_t> dernier;
+  parnom<size_t> dernier;
 };
 
 // The positions of the items of a list by name, as liste::indice finds
@@ -121,7 +129,7 @@ class indexnoms {
   void ajoute(const char* nom) { ajoute(nomdetexte(nom)); }
 
  private:
-  std::unordered_map<uint64_t, int32_t> canons;
+  parnom<int32_t> canons;
   std::unordered_map<std::string, int32_t> autres;  // by text in capitals
   int32_t nb = 0;
 };

@@ -60,7 +60,7 @@ class departs {
     std::vector<int32_t> indices;
     size_t curseur = 0;
   };
-  std::unordered_map<uint64_t, suite> parnoeud;
+  parnom<suite> parnoeud;
 };
 
 }  // namespace

@@ -20,41 +20,88 @@ void noeuddetri(chaine& out, const char* triangle) {
   coupedroite(out.contenu, 3);
 }
 
-// The patterns that the neighbour rules read, as relative names.
-struct motifsvoisins {
-  std::vector<nomrel> triangles = nomsrel(motiftriangles.texte());
-  std::vector<nomrel> coinsab = nomsrel(motifcoinsab.texte());
-  std::vector<nomrel> coinsaf = nomsrel(motifcoinsaf.texte());
-};
+// What the neighbour rules read, once for a whole list of cells: the
+// patterns as relative names, the indexes of the cells and of the full
+// hexas, and the renderings met.
+class voisinage {
+ public:
+  voisinage(liste& cases, liste& hexas) : lescases(cases), leshexas(hexas), rangee(true) {
+    pourchaque(cases, [&](const char* t) {
+      if (!items.empty() && compareci(items.back(), t) != 2) rangee = false;
+      items.push_back(t);
+      exacts.push_back(nomdetexte(t).rendu());
+    });
+  }
 
-// The names gathered around a cell, sorted, without doubles and without the
-// cell itself, as a comma text. By the cell rule the triangles of its
-// corners that the index holds (the cells); by the hexa rule every triangle
-// of the corners that the index holds (the full hexas).
-std::string voisinsde(const motifsvoisins& m, const char* cellule, const indexnoms& index, bool parhexas,
-                      textesnoms& textes) {
-  const size_t n = std::strlen(cellule);
-  const base centre(cellule, n > 3 ? n - 3 : 0);
-  std::vector<const char*> noms;
-  for (const nomrel& c : finitpar(cellule, ":AB") ? m.coinsab : m.coinsaf) {
-    const nomlieu coin = centre.nom(c);
-    if (parhexas && !index.contient(coin)) continue;
-    const base autour(coin);
-    for (const nomrel& t : m.triangles) {
-      const nomlieu tri = autour.nom(t, true);
-      if (parhexas || index.contient(tri)) noms.push_back(textes.de(tri));
+  // The names gathered around a cell, sorted, without doubles and without
+  // the cell itself, as a comma text. By the cell rule the cells among the
+  // triangles of its corners; by the hexa rule every triangle of its
+  // corners that are full hexas.
+  std::string de(const char* cellule, bool parhexas) {
+    const size_t n = std::strlen(cellule);
+    const base centre(cellule, n > 3 ? n - 3 : 0);
+    std::vector<nomlieu> trouves;
+    for (const nomrel& c : finitpar(cellule, ":AB") ? coinsab : coinsaf) {
+      const nomlieu coin = centre.nom(c);
+      if (parhexas && !leshexas.contient(coin)) continue;
+      const base autour(coin);
+      for (const nomrel& t : triangles) {
+        nomlieu tri = autour.nom(t, true);
+        if (parhexas || lescases.contient(tri)) trouves.push_back(std::move(tri));
+      }
+    }
+    std::string out;
+    if (!parpositions(out, trouves, cellule)) partextes(out, trouves, cellule);
+    return out;
+  }
+
+ private:
+  // When the cells are in order and every name gathered is a cell, the
+  // names sort as the cells' positions.
+  bool parpositions(std::string& out, const std::vector<nomlieu>& trouves, const char* cellule) {
+    if (!rangee) return false;
+    std::vector<std::pair<int32_t, size_t>> rangs;
+    for (size_t i = trouves.size(); i-- > 0;) {
+      const int32_t p = lescases.indice(trouves[i]);
+      if (p == 0) return false;
+      rangs.push_back({p, i});
+    }
+    // Gathered last first, so that the last of equal names is the one kept.
+    std::stable_sort(rangs.begin(), rangs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const int32_t soi = lescases.indice(cellule);
+    int32_t avant = 0;
+    for (const auto& r : rangs) {
+      if (r.first == avant || r.first == soi) continue;
+      avant = r.first;
+      const nomlieu& t = trouves[r.second];
+      if (t.rendu() && exacts[static_cast<size_t>(r.first - 1)]) out += items[static_cast<size_t>(r.first - 1)];
+      else out += textes.de(t);
+      out += ',';
+    }
+    return true;
+  }
+
+  void partextes(std::string& out, const std::vector<nomlieu>& trouves, const char* cellule) {
+    std::vector<const char*> noms;
+    for (const nomlieu& t : trouves) noms.push_back(textes.de(t));
+    trieunique(noms);
+    auto soi = std::find_if(noms.begin(), noms.end(), [&](const char* t) { return egali(t, cellule); });
+    if (cellule[0] && soi != noms.end()) noms.erase(soi);
+    for (const char* t : noms) {
+      out += t;
+      out += ',';
     }
   }
-  trieunique(noms);
-  auto soi = std::find_if(noms.begin(), noms.end(), [&](const char* t) { return egali(t, cellule); });
-  if (cellule[0] && soi != noms.end()) noms.erase(soi);
-  std::string out;
-  for (const char* t : noms) {
-    out += t;
-    out += ',';
-  }
-  return out;
-}
+
+  const std::vector<nomrel> triangles = nomsrel(motiftriangles.texte());
+  const std::vector<nomrel> coinsab = nomsrel(motifcoinsab.texte());
+  const std::vector<nomrel> coinsaf = nomsrel(motifcoinsaf.texte());
+  const indexnoms lescases, leshexas;
+  std::vector<const char*> items;
+  std::vector<char> exacts;  // the cell's text is its rendering
+  bool rangee;               // ordered ignoring case, no two equal
+  textesnoms textes;
+};
 
 }  // namespace
 
@@ -142,25 +189,23 @@ void trivoisins(chaine& out, const char* triangle) {
 
 void voisinscase(chaine& out, liste& inutilisee, liste& cases, const char* cellule) {
   (void)inutilisee;
-  textesnoms textes;
-  out.affecte(voisinsde(motifsvoisins(), cellule, indexnoms(cases), false, textes).c_str());
+  liste aucune;
+  out.affecte(voisinage(cases, aucune).de(cellule, false).c_str());
 }
 
 void voisinscasehexa(chaine& out, liste& hexas, const char* cellule) {
-  textesnoms textes;
-  out.affecte(voisinsde(motifsvoisins(), cellule, indexnoms(hexas), true, textes).c_str());
+  liste aucune;
+  out.affecte(voisinage(aucune, hexas).de(cellule, true).c_str());
 }
 
 void tablevoisinage(liste& vois, liste& voisctx, liste& cases, liste& hexas) {
   vois.vide();
   voisctx.vide();
-  const motifsvoisins m;
-  const indexnoms lescases(cases), leshexas(hexas);
-  textesnoms textes;
+  voisinage autour(cases, hexas);
   std::vector<std::string> v, ctx;
   pourchaque(cases, [&](const char* cellule) {
-    v.push_back(std::string(cellule) + ",  " + voisinsde(m, cellule, lescases, false, textes));
-    ctx.push_back(std::string(cellule) + ",  " + voisinsde(m, cellule, leshexas, true, textes));
+    v.push_back(std::string(cellule) + ",  " + autour.de(cellule, false));
+    ctx.push_back(std::string(cellule) + ",  " + autour.de(cellule, true));
   });
   ajoutetous(vois, v);
   ajoutetous(voisctx, ctx);
