@@ -47,7 +47,7 @@ void grille::libtabcases() {
   delete[] tabcases;
   tabcases = nullptr;
   valide(OK_TABCASES, 0);
-  for (int16_t o : {12, 17, 19}) valide(o, 0);
+  for (int16_t o : {OK_LIBRE12, OK_LIBRE17, OK_LIBRE19}) valide(o, 0);
   valide(OK_POS, 0);
   valide(OK_SOLAPPLIQUEES, 0);
   seuilapplique = 0;
