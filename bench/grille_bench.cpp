@@ -9,18 +9,17 @@
 #include <string>
 
 #include "board/grille.h"
-#include "board/grillesint.h"
 #include "board/topo.h"
+#include "front/chargegri.h"
+#include "front/grillevue.h"
 #include "lib/compare.h"
 
 namespace {
 
-// The built-in grid's lines cut into tokens as the loader does.
+// The built-in grid's tokens, as the game's loader leaves them in its view.
 void jetonsinternes(liste& jetons, const char* nom) {
-  lignesgri.vide();
-  trouvegriint(nom);
-  jetonsdelignes(lignesgri, jetons);
-  lignesgri.vide();
+  chargegriint(0, nom);
+  jetons.copie(tabgrilles[0].lignesdef);
 }
 
 // n x n hexas from node A9, and a token with a digit and a rating for every

@@ -168,8 +168,8 @@ void grille::videcases() {
 void grille::raztout() {
   if (!tabhexa) return;
   // Context mode may have changed the count since the table was made.
-  const int16_t nb = nbhexastot < nbtabhexa ? nbhexastot : nbtabhexa;
-  for (int16_t r = 0; r <= nb; ++r) tabhexa[r] = hexagri{};
+  const int16_t compte = nbhexastot < nbtabhexa ? nbhexastot : nbtabhexa;
+  for (int16_t r = 0; r <= compte; ++r) tabhexa[r] = hexagri{};
   videcases();
   for (int16_t n = 0; n <= nbcases; ++n) razcase(n);
   effacemarques();

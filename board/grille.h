@@ -366,6 +366,58 @@ class grille : public vechexa {
   static void nomsniveau(chaine& numero, chaine& francais, chaine& anglais, int16_t niv);
   int16_t texteniveau(chaine& t, int16_t genre, int16_t noms);
 
+  // Random fill and hexa groups (grille_remplissage.cpp, grille_groupes.cpp).
+  // They read the neighbour and hexa cell slots as they stand and build
+  // nothing: slots that were never built read as 0.
+  void comptevoisinsvides();
+  int16_t choixcasevide();
+  void distancesremplies();
+  uint8_t hexacontient(int16_t k, int16_t d) const;
+  void valeurshexa(int16_t k, int16_t (&valeurs)[6]) const;
+  int16_t indicenomhexa(const char* t) const;
+  // Commands 2 add, 8 remove (never the first hexa), 9 remove then visit,
+  // 18 visit every full hexa with pointhexa, the hook that does nothing.
+  void edithexa(int16_t commande, const char* t);
+  void pointhexa(const char*) const {}
+  // Run-length names back to their expanded form (compacte.cpp).
+  static void developpenom(chaine& t);
+  static void developpelettre(chaine& t, char l, char c);
+  static void developpelettres(chaine& t);
+  static void developpetexte(chaine& t, int16_t mode);
+
+  // Editing the hexa list (grille_edition.cpp). Every edit but ajoutehexa,
+  // oublisol and valeurssol invalidates the derived data, which empties the
+  // cells: the next build makes them from the hexas alone. transforme and
+  // translate carry the solutions over; the other edits lose them.
+  void ajoutehexa(const char* t);
+  void supprhexa(const char* t);
+  void prolongehexa(int16_t k, const char* chemin);
+  void supprhexascase(int16_t n);
+  // 21 move by the path, 22 turn by 180 degrees, 23 nothing, 24 turn by 60,
+  // 25 mirror A-D, 26 mirror B-F.
+  void transforme(int16_t code, const char* chemin);
+  void tourne(int16_t code) { transforme(code, ""); }
+  // Moves by the opposite of the path.
+  void translate(const char* chemin);
+  void oublisol();
+  void valeurssol(int16_t note);
+
+  // Export, character pictures and cell codes (grille_export.cpp,
+  // grille_codes.cpp).
+  void exporte(const char* nomexport, liste& sortie);
+  void groupeexport(liste& lignes) const;
+  void image(liste& l);
+  void imagelettres(liste& l);
+  // Modes 1 value, 2 given flag, 3 cell number, 4 the code becomes its cell
+  // name; a hexa code gives 0.
+  int16_t litcode(chaine& code, int16_t mode) const;
+  static void normecode(chaine& t);
+  // Mode 16 adds the cells of the definition lines, 17 sets their states.
+  void chargecodes(int16_t mode);
+  // Texts for tracing sessions; tracevaleurs answers only its first 150 calls.
+  void tracesolutions(liste& l) const;
+  bool tracevaleurs(chaine& t, const char* a, const char* b, const char* c) const;
+
  private:
   casegri* cellule(int16_t n) const { return tabcases ? tabcases + n : nullptr; }
   bool estvalide(int16_t octet) const { return octetsvalid[octet] != 0; }

@@ -88,22 +88,22 @@ char* grille::textecandidats(int16_t n) const {
 int16_t grille::casemoinscand() {
   if (!tabcases || !pilecases || nbcases <= 0) return 0;
   tabpile.initzero(nbcases, pilecases);
-  int16_t meilleur = 10, nb = 0;
+  int16_t meilleur = 10, compte = 0;
   for (int16_t n = 1; n <= nbcases; ++n) {
     if (caseremplie(n)) continue;
     const int16_t m = nbcandcase(n);
     if (m > meilleur) continue;
     if (m < meilleur) {
       tabpile.zero();
-      nb = 0;
+      compte = 0;
       meilleur = m;
     }
     tabpile.place(n);
-    ++nb;
+    ++compte;
   }
-  tabpile.init(nb, pilecases);
+  tabpile.init(compte, pilecases);
   tabpile.melange();
-  return nb > 0 ? pilecases[0] : int16_t{0};
+  return compte > 0 ? pilecases[0] : int16_t{0};
 }
 
 void grille::essaihasard() {

@@ -96,8 +96,8 @@ void grille::fusionnehexas(liste& jetons) {
     if (!a.esthexa()) continue;
     prefixe.affecte(jetons.element(i));
     mangeprefixe(prefixe.contenu, "X");
-    const int32_t nb = jetons.nombre();
-    for (int32_t j = 1; j <= nb; ++j) {
+    const int32_t compte = jetons.nombre();
+    for (int32_t j = 1; j <= compte; ++j) {
       if (!debutpar(jetons.element(j), prefixe.texte())) continue;
       b.lit(jetons.element(j));
       if (!b.triangle || !egali(b.noeud.texte(), a.noeud.texte())) continue;

@@ -58,9 +58,9 @@ void grille::calcpaires() {
   toutes.trie();
   contexteok.trie();
   liste& choisie = contexte ? contexteok : toutes;
-  const int16_t nb = static_cast<int16_t>(choisie.nombre());
-  nbpaires[0] = nbpaires[1] = nb;
-  for (pairecases*& t : tabpaires) t = new pairecases[static_cast<size_t>(nb) + 1]();
+  const int16_t compte = static_cast<int16_t>(choisie.nombre());
+  nbpaires[0] = nbpaires[1] = compte;
+  for (pairecases*& t : tabpaires) t = new pairecases[static_cast<size_t>(compte) + 1]();
   tabpairescour = tabpaires[0];
   valide(OK_PAIRES, 1);
   const indexnoms cases(listecases);
@@ -210,11 +210,11 @@ void grille::ftpile() {
 
 void grille::creapile() {
   libpile();
-  const int16_t nb = nbcases > 0 ? nbcases : int16_t{0};
-  pilecases = new int16_t[static_cast<size_t>(nb) + 1]();
-  pile.setpas(nb);
+  const int16_t compte = nbcases > 0 ? nbcases : int16_t{0};
+  pilecases = new int16_t[static_cast<size_t>(compte) + 1]();
+  pile.setpas(compte);
   valide(OK_PILE, 1);
-  tabpile.initzero(nb, pilecases);
+  tabpile.initzero(compte, pilecases);
 }
 
 void grille::libpile() {

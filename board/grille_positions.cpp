@@ -14,7 +14,7 @@ namespace {
 // nearest; 0 when the nearest lies beyond the reach.
 class plusproche {
  public:
-  plusproche(int32_t x, int32_t y) : x(x), y(y) {}
+  plusproche(int32_t px, int32_t py) : x(px), y(py) {}
   void visite(int16_t numero, int32_t cx, int32_t cy) {
     const int32_t d = distmanh(x, y, cx, cy);
     if (d < distance) {

@@ -45,26 +45,26 @@ void rosace::libere() {
   sommetsreseau = 0;
 }
 
-void rosace::alloue(int16_t nb, int16_t r) {
+void rosace::alloue(int16_t nbsom, int16_t r) {
   libere();
-  n = nb;
-  demin = static_cast<int16_t>(nb / 2);
+  n = nbsom;
+  demin = static_cast<int16_t>(nbsom / 2);
   rayon = r;
-  int16_t taille = nb > 0 ? nb : int16_t{0};
+  int16_t taille = nbsom > 0 ? nbsom : int16_t{0};
   if (modereseau && taille < sommetsreseaumin) taille = sommetsreseaumin;
   if (taille > 0) sommets = new sommet[taille]();
 }
 
-void rosace::init(int16_t nb, int16_t r) {
+void rosace::init(int16_t nbsom, int16_t r) {
   modereseau = 0;
-  alloue(nb, r);
+  alloue(nbsom, r);
   settaille(r);
   calcule();
 }
 
-void rosace::initreseau(int16_t nb, int16_t r) {
+void rosace::initreseau(int16_t nbsom, int16_t r) {
   modereseau = 1;
-  alloue(nb, r);
+  alloue(nbsom, r);
   calcule();
 }
 

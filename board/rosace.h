@@ -36,10 +36,10 @@ class rosace : public vechexa {
 
   void raz();
   void libere();
-  void init(int16_t nb, int16_t r);
+  void init(int16_t nbsom, int16_t r);
   // The doubled-coordinate mode: six vertices (2r, 0), (r, r), ... turned
   // by the angle; the lattice base is left alone.
-  void initreseau(int16_t nb, int16_t r);
+  void initreseau(int16_t nbsom, int16_t r);
   void setrot(int16_t degres);
   void calcule();
   // Offset of a path from the centre.
@@ -48,7 +48,7 @@ class rosace : public vechexa {
   void setmarque() { marque = 1; }
 
  private:
-  void alloue(int16_t nb, int16_t r);
+  void alloue(int16_t nbsom, int16_t r);
   int16_t offsetsommets(const char* chemin, bool enx) const;
 };
 

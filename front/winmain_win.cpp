@@ -2,4 +2,6 @@
 
 #include "front/appli.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int affichage) { return lancejeu(instance, affichage); }
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int affichage) {
+  return lancejeu(reinterpret_cast<hmodule>(instance), affichage);
+}

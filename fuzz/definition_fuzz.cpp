@@ -22,6 +22,7 @@
 #include "board/noms.h"
 #include "board/topo.h"
 #include "fuzz/fuzz_aide.h"
+#include "fuzz/grilles_aide.h"
 #include "lib/chaine.h"
 #include "lib/compare.h"
 #include "lib/liste.h"
@@ -61,16 +62,6 @@ void verifiejeton(const char* jeton) {
 // of some 200 cells only slow the run down (their first tokens are kept).
 const int32_t jetonsmaxi = 12;
 
-void lignesde(liste& lignes, const std::string& texte) {
-  size_t debut = 0;
-  while (debut <= texte.size()) {
-    size_t fin = texte.find('\n', debut);
-    if (fin == std::string::npos) fin = texte.size();
-    lignes.ajoute(texte.substr(debut, fin - debut).c_str());
-    debut = fin + 1;
-  }
-}
-
 void verifiegrille(grille& g) {
   verifie(g.nbcases == g.listecases.nombre(), "cell count differs from the cell list", g.nom.texte());
   verifie(g.listecases.esttriee(), "cell list not sorted", g.nom.texte());
@@ -97,14 +88,10 @@ void verifiegrille(grille& g) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool pret = (initmodes(), true);
-  (void)pret;
-  if (size == 0) return 0;
-  const int16_t niveau = static_cast<int16_t>(data[0] % 8);
-  const std::string lignes(reinterpret_cast<const char*>(data) + 1, size - 1);
-
+  int16_t niveau = 0;
+  std::string lignes;
   liste texte, jetons;
-  lignesde(texte, lignes.c_str());
+  if (!niveauetlignes(data, size, niveau, lignes, texte)) return 0;
   jetonsdelignes(texte, jetons);
   for (int32_t n = jetons.nombre(); n > jetonsmaxi; --n) jetons.supprimedernier();
   for (const maillon* m = jetons.tete; m; m = m->suivant) verifiejeton(m->texte);

@@ -20,13 +20,10 @@
 #include "board/grillesint.h"
 #include "board/topo.h"
 #include "fuzz/fuzz_aide.h"
+#include "fuzz/grilles_aide.h"
 #include "lib/chaine.h"
 
 namespace {
-
-const char* const noms[] = {"2029-5", "2306-3", "2214-10", "2108-7",  "2404-2",
-                            "1251-1", "1251-2", "1251-3",  "1222-65", "1239-1"};
-const int nbnoms = sizeof noms / sizeof noms[0];
 
 struct etat {
   std::vector<int16_t> valeurs;
@@ -45,39 +42,19 @@ etat etatde(const grille& g) {
   return e;
 }
 
-// As the game loads a built-in grid: at its level, with its cell and
-// neighbour tables and its candidates, refreshed as before its first
-// drawing, so that its clues are in place.
-bool prepareinterne(grille& g, const char* nom) {
-  lignesgri.vide();
-  niveaugri = 0;
-  if (!trouvegriint(nom)) return false;
-  liste jetons;
-  jetonsdelignes(lignesgri, jetons);
-  lignesgri.vide();
-  g.setnom(nom);
-  g.setfromgrivecdef(jetons);
-  if (niveaugri > 0) g.setniveau(niveaugri);
-  g.fttabcases();
-  g.ftbco();
-  g.calccandidats();
-  g.ftdessin();
-  return true;
-}
-
 struct interne {
-  grille g;
+  grille* g;
   etat clues;
 };
 
 // Each grid is loaded once; every run starts from its clues alone.
 interne& grilleinterne(int k) {
-  static interne* grilles[nbnoms] = {};
+  static interne* grilles[nbinternes] = {};
   if (!grilles[k]) {
-    grilles[k] = new interne;
-    verifie(prepareinterne(grilles[k]->g, noms[k]), "built-in grid not found", noms[k]);
-    verifie(grilles[k]->g.nbdonnees() > 0, "built-in grid without clues", noms[k]);
-    grilles[k]->clues = etatde(grilles[k]->g);
+    grille* g = prepareinterne(k);
+    verifie(g != nullptr, "built-in grid not found", nomsinternes[k]);
+    verifie(g->nbdonnees() > 0, "built-in grid without clues", nomsinternes[k]);
+    grilles[k] = new interne{g, etatde(*g)};
   }
   return *grilles[k];
 }
@@ -111,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool pret = (initmodes(), true);
   (void)pret;
   if (size == 0) return 0;
-  interne& k = grilleinterne(data[0] % nbnoms);
-  grille& g = k.g;
+  interne& k = grilleinterne(data[0] % nbinternes);
+  grille& g = *k.g;
   const std::string texte(reinterpret_cast<const char*>(data) + 1, size - 1);
 
   recommence(g);

@@ -12,8 +12,13 @@
 
 class chaine;
 
-void liberemem(char* t);
+void liberemem(char* t);  // nothing for null
 
+// New heap texts. Searches ignore the case of a to z, positions are 1-based
+// and a count below 0 counts as 0; copiegauche and copiedroite give at most
+// the whole text; superpose writes dessus over t from position p, growing
+// the text as needed; newitemcar takes the part of the buffer before the
+// first separator, trimmed, and leaves the rest in the buffer.
 char* copiech(const char* t);
 char* duptexte(const char* t);
 char* concat2(const char* a, const char* b);
@@ -31,6 +36,8 @@ char* copiedroite(const char* t, int16_t n);
 char* newitemcar(char* tampon, char separateur);
 
 // Slots: the new text is always built before the old one is released.
+// remplacepremier and remplacetous search ignoring case, and never search a
+// replacement again; joinblanc and joinvirgule trim the join.
 void libere(char*& s);
 void assigne(char*& s, const char* t);
 void videch(char*& s);
@@ -52,6 +59,8 @@ char* copiecat4(char* dest, const char* a, const char* b, const char* c, const c
 char* copiecat5(char* dest, const char* a, const char* b, const char* c, const char* d, const char* e);
 char* copiecat6(char* dest, const char* a, const char* b, const char* c, const char* d, const char* e, const char* f);
 
+// A file path from a folder and a name, both trimmed: "/" between them,
+// "\" turned into "/", doubled separators collapsed, ".." made ".".
 void joinchemin(chaine& dest, const char* dossier, const char* nom);
 char* joincheminbuf(char* dest, const char* dossier, const char* nom);
 
@@ -71,12 +80,21 @@ class chaine {
   chaine(const chaine&) = delete;
   chaine& operator=(const chaine&) = delete;
 
+  // Emptying. libere leaves contenu null: it is the destructor's body, and
+  // the object must get a text again before any other use.
   void vide();
   void libere();
-  // For writers that fill the buffer in place: room for n more chars.
+  // For writers that fill the buffer in place: reserve empties the text and
+  // gives room for n chars, agrandit keeps it and adds room for n more.
   void reserve(int16_t n);
   void agrandit(int16_t n);
 
+  // Replacing the text; the assemble operations also return it.
+  // prendgauche takes n chars from the front of the caller's buffer, champ
+  // and champmaj its first comma item (trimmed; upper-cased by champmaj);
+  // the buffer keeps the rest. The line readers (litligne, lit,
+  // lignesuivante) take a line of any length ended by LF, CR, CR LF or
+  // LF CR, without its trailing blanks, and set fin at the end of the file.
   void affecte(const char* t);
   void affecte2(const char* a, const char* b);
   void affecte3(const char* a, const char* b, const char* c);
@@ -96,6 +114,9 @@ class chaine {
   void lit(FILE* f, uint8_t& fin);
   void lignesuivante(FILE* f, uint8_t& fin);
 
+  // Texts made from a count or a pattern. suitecar runs from code a to code
+  // b, down when b < a; diese fills the first "#" of the pattern, and
+  // diese2 then the first "#" of that result, maybe one that r1 brought.
   void repete(const char* t, int16_t n);
   void repetecar(int16_t n, char c);
   void suitecar(int16_t a, int16_t b);
@@ -104,6 +125,11 @@ class chaine {
   void dieseint(const char* modele, int32_t n);
   void diese2int(const char* modele, int32_t n1, int32_t n2);
 
+  // Changes to the text. ajouteitem adds "," unless t ends with one;
+  // ajoutepart starts at the 1-based debut; complete pads with blanks and
+  // completecar with the first char of t, up to n chars, and neither
+  // shortens; indente sets the leading blanks to exactly n; searches ignore
+  // case, and remplacetout never searches a replacement again.
   void ajoute(const char* a);
   void ajoute2(const char* a, const char* b);
   void ajoute3(const char* a, const char* b, const char* c);
@@ -118,6 +144,10 @@ class chaine {
   void remplace(const char* cherche, const char* remplacement);
   void remplacetout(const char* cherche, const char* remplacement);
 
+  // Reading. texte lends the text until the next change; car is 0 outside
+  // 1..length; the comparisons ignore case, egaletrim also the text's
+  // blanks around; extrait (clipped to the text) and copie give heap texts
+  // that the caller owns; ecrit adds CR LF.
   char* texte() const { return contenu; }
   int16_t longueur() const;
   bool estvide() const { return contenu[0] == 0; }

@@ -32,7 +32,7 @@ bool prendsysteme(chaine& c, char* t) {
 }  // namespace
 
 void initlib(const char* titre) {
-  copiemax(titreappli, 34, titre ? titre : "");
+  copiemax(titreappli, static_cast<int16_t>(sizeof titreappli - 1), titre ? titre : "");
   litcmdline();
   initalea();
   majdateheure();
@@ -92,7 +92,7 @@ bool autotest() {
 void verifauto(bool demande) {
   if (autotestfait || !demande) return;
   autotestfait = 1;
-  if (autotest()) message("Err zerooooo", 16);
+  if (autotest()) message("Err zerooooo", BOITE_STOP);
 }
 
 void initlibun() {

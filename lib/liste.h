@@ -37,11 +37,18 @@ class liste {
   liste(const liste&) = delete;
   liste& operator=(const liste&) = delete;
 
+  // vide and reinit release every item (reinit is the destructor's body);
+  // liberenoeud releases one unlinked node with its text.
   void vide();
   void reinit();
   void fixemode(int16_t m);
   static void liberenoeud(maillon* m);
 
+  // Adding; each gives the new node. A sorted insertion (inseretri...)
+  // goes before the items equal to the text; the "siabsent" forms first
+  // look the text up with indice, and a "prend" form then releases the
+  // text it was given when found; insere makes the text item n, or the last
+  // when n lies past the end.
   maillon* ajoute(const char* t);
   maillon* ajoute2(const char* a, const char* b);
   maillon* ajoute3(const char* a, const char* b, const char* c);
@@ -58,12 +65,18 @@ class liste {
   int16_t inseresiabsent(const char* t);
   int16_t inseresiabsentprend(char* t);
 
+  // The position of the first match, 0 for none and for an empty text:
+  // indice equal ignoring case, indicedebut beginning with the text (the
+  // item's leading blanks skipped).
   int32_t indice(const char* t) const;
   int32_t indicedebut(const char* t) const;
   // lettre: "X" equal, "D" begins with, "M" contains (all ignoring case).
   int32_t cherche(const char* t, char lettre) const;
   int32_t cherchecontient(const char* t) const;
 
+  // By position: outside 1..nombre, element gives null and the others do
+  // nothing. element lends the stored text; complete pads with blanks and
+  // never shortens.
   char* element(int32_t n) const;
   void remplace(int32_t n, const char* t);
   void trimgauche(int32_t n);
@@ -73,6 +86,11 @@ class liste {
   void complete(int32_t n, int16_t largeur);
   void echange(int32_t i, int32_t j);
 
+  // Removing. prendpremier hands the first text over (a new "" when the
+  // list is empty), depile and depilebuf pop it into a text object or a
+  // caller's buffer; otevides gives the count left; otevidesdoubles shrinks
+  // each run of empty items to one; otedoublons removes every item equal,
+  // ignoring case, to the one before it.
   void supprime(int32_t n);
   void supprimedernier();
   char* prendpremier();
@@ -82,18 +100,28 @@ class liste {
   void otevidesdoubles();
   void otedoublons();
 
+  // Order by the mode; trie puts equal items in reverse order, trieunique
+  // also drops the doubles; inverseplage clips a and b to the list.
   void trie();
   void trieunique();
   bool esttriee() const;
   void inverse();
   void inverseplage(int32_t a, int32_t b);
 
+  // Each item goes to the callback as a text object, written back after it.
+  // filtre removes the items whose verdict is 1. The pair walks go from the
+  // last pair to the first; the verdict of filtrepaires: 0 keeps both, 1
+  // removes the first, 2 the second, 3 or 4 both, 5 and more both and skip
+  // the next pair. Both filters answer 1 when something was removed.
   void applique(fnliste f);
   void appliqueinverse(fnliste f);
   int16_t filtre(fnfiltre f);
   void appliquepaires(fnpaires f);
   int16_t filtrepaires(fnfiltrepaires f);
 
+  // Between lists: transfere moves every item of autre to the end, copie
+  // appends copies, deplace moves item n to the end of autre, echangetete
+  // swaps this chain with the caller's.
   void transfere(liste& autre);
   void copie(const liste& autre);
   void deplace(liste& autre, int32_t n);
@@ -103,6 +131,9 @@ class liste {
   // doubles. Returns the number selected.
   int16_t selectionne(int16_t drapeaux, const liste& autre, liste* sortie);
 
+  // Comma texts: joint empties the list into c, each item followed by ",";
+  // jointcopie keeps the list; decoupe replaces the items with the trimmed
+  // comma items of t (empty ones kept, none after a final ",").
   void joint(chaine& c);
   void jointcopie(chaine& c) const;
   void decoupe(const char* t);
@@ -123,6 +154,7 @@ class liste {
   void affiche(const char* titre, int32_t nombre) const;
   void affiche(const char* titre) const;
 
+  // Counts walk the chain; longueurtotale adds sep for each item.
   int32_t nombre() const;
   bool estvide() const { return tete == nullptr; }
   bool nonvide() const { return tete != nullptr; }

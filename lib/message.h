@@ -6,9 +6,24 @@
 #include <cstdint>
 
 #include "lib/chaine.h"
+#include "lib/plateforme.h"
 
 extern chaine titremessage;  // empty until the first box takes titreappli
 extern void* hwndmessage;    // the owner of the boxes: always none
+
+// Flags of a box, with the system's values: one icon, possibly the second
+// button as default. The buttons and system-modal are added by each call.
+enum : uint32_t {
+  BOITE_OK = PLAT_MB_OK,
+  BOITE_OKANNULE = PLAT_MB_OKCANCEL,
+  BOITE_OUINON = PLAT_MB_YESNO,
+  BOITE_STOP = PLAT_MB_ICONSTOP,
+  BOITE_QUESTION = PLAT_MB_ICONQUESTION,
+  BOITE_EXCLAMATION = PLAT_MB_ICONEXCLAMATION,
+  BOITE_INFORMATION = PLAT_MB_ICONINFORMATION,
+  BOITE_DEFAUT2 = PLAT_MB_DEFBUTTON2,
+  BOITE_SYSTEME = PLAT_MB_SYSTEMMODAL,
+};
 
 // Flags 0 give the default icon: exclamation for a notice, question for
 // the two questions. System-modal is always added.

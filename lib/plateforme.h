@@ -98,6 +98,34 @@ void plat_finrecherche(plat_recherche* r);
 // for its end. False when it cannot be started.
 bool plat_lance(const char* programme, const char* ligne, bool attend);
 
+// Starts a program by its full path (no search of the path, no shell) with
+// the texts of the null-ended list as its arguments, each received whole
+// however many blanks, quotes or shell characters it holds (Windows: quoted
+// by the rules of the child's C runtime; a program path holding a quote is
+// refused). Otherwise as plat_lance.
+bool plat_lanceargs(const char* programme, const char* const* arguments, bool attend);
+// Hands the text to the system's command interpreter, named by its full
+// path (sh -c, or cmd /c of the system folder), and waits for its end; false
+// when it cannot be started. The text is run as it stands: callers pass only
+// their own constant texts, never outside input.
+bool plat_systeme(const char* commande);
+// The system's text editor by its full path in the system folder; null
+// where there is none (on POSIX, always).
+char* plat_editeur();
+
+// The console keyboard, as the C runtime's console key functions give it.
+// plat_touche tells whether a key is waiting; plat_litcode reads the next
+// code (0 to 255) without echo, waiting for one; an extended key comes as
+// two codes, 0 or 224 and then its own. Without a console keyboard (on
+// POSIX: unless standard input is a terminal) no key ever waits and a read
+// answers -1 at once. A test installs its own pair; nullptr puts the real
+// one back.
+enum : int32_t { PLAT_SANSCLAVIER = -1, PLAT_AUCUNETOUCHE = 0, PLAT_TOUCHEPRETE = 1 };
+int32_t plat_touche();
+int32_t plat_litcode();
+typedef int32_t (*plat_clavier_fn)();
+void plat_setclavier(plat_clavier_fn touche, plat_clavier_fn lit);
+
 // The name of the volume whose root is "x:/"; false when its information
 // cannot be read (always so where drives have no letters).
 bool plat_volume(char lettre, char*& nom);
@@ -121,5 +149,8 @@ void plat_setecrivain(plat_ecrivain_fn f);
 // The program's path and command line as a test wants them seen.
 void plat_setcheminmodule(plat_texte_fn f);
 void plat_setlignecommande(plat_texte_fn f);
+// The sleep, so that tests of a delay need not wait it out.
+typedef void (*plat_dort_fn)(uint32_t ms);
+void plat_setdort(plat_dort_fn f);
 
 #endif

@@ -2,17 +2,21 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <poll.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "lib/plateforme.h"
 #include "lib/plateforme_sys.h"
@@ -348,14 +352,17 @@ void plat_finrecherche(plat_recherche* r) {
 
 extern char** environ;
 
-bool plat_lance(const char* programme, const char* ligne, bool attend) {
-  std::string p = programme ? programme : "", l = ligne ? ligne : "";
-  char* args[3] = {&p[0], l.empty() ? nullptr : &l[0], nullptr};
+namespace {
+
+// No shell and no search of the path: the program is started by the path
+// given, with exactly this argument vector, and no open file but the three
+// standard streams.
+bool lancevecteur(const char* programme, char* const* argv, bool attend) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   pid_t pid = 0;
-  int e = posix_spawn(&pid, p.c_str(), &actions, nullptr, args, environ);
+  int e = posix_spawn(&pid, programme, &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   if (e != 0) {
     errno = e;
@@ -367,4 +374,137 @@ bool plat_lance(const char* programme, const char* ligne, bool attend) {
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool plat_lance(const char* programme, const char* ligne, bool attend) {
+  std::string p = programme ? programme : "", l = ligne ? ligne : "";
+  char* args[3] = {&p[0], l.empty() ? nullptr : &l[0], nullptr};
+  return lancevecteur(p.c_str(), args, attend);
+}
+
+bool plat_lanceargs(const char* programme, const char* const* arguments, bool attend) {
+  std::vector<std::string> textes{programme ? programme : ""};
+  for (const char* const* a = arguments; a && *a; ++a) textes.emplace_back(*a);
+  std::vector<char*> argv;
+  for (std::string& t : textes) argv.push_back(&t[0]);
+  argv.push_back(nullptr);
+  return lancevecteur(textes[0].c_str(), argv.data(), attend);
+}
+
+bool plat_systeme(const char* commande) {
+  std::string sh = "sh", c = "-c", texte = commande ? commande : "";
+  char* argv[4] = {&sh[0], &c[0], &texte[0], nullptr};
+  return lancevecteur("/bin/sh", argv, true);
+}
+
+// No desktop here, so no text editor to open a file in.
+char* plat_editeur() { return nullptr; }
+
+// The console keyboard over a terminal. Each call puts the terminal in raw
+// mode (no line buffering, no echo) for its own time only, Enter is 13,
+// and the escape sequences of the extended keys are turned into the two
+// codes that the Windows console gives.
+namespace {
+
+// The codes read ahead: the rest of a translated key.
+unsigned char enattente[8];
+int nattente = 0;
+
+struct modebrut {
+  termios avant{};
+  bool change = false;
+  modebrut() {
+    if (tcgetattr(STDIN_FILENO, &avant) != 0) return;
+    termios t = avant;
+    t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    change = tcsetattr(STDIN_FILENO, TCSANOW, &t) == 0;
+  }
+  ~modebrut() {
+    if (change) tcsetattr(STDIN_FILENO, TCSANOW, &avant);
+  }
+  modebrut(const modebrut&) = delete;
+  modebrut& operator=(const modebrut&) = delete;
+};
+
+bool disponible(int attente_ms) {
+  pollfd p{STDIN_FILENO, POLLIN, 0};
+  return poll(&p, 1, attente_ms) > 0 && (p.revents & POLLIN);
+}
+
+int lisoctet() {
+  unsigned char c = 0;
+  for (;;) {
+    ssize_t k = read(STDIN_FILENO, &c, 1);
+    if (k == 1) return c;
+    if (k < 0 && errno == EINTR) continue;
+    return -1;
+  }
+}
+
+// What follows the escape char, and the two codes of the Windows console.
+struct sequence {
+  const char* suite;
+  unsigned char prefixe, code;
+};
+const sequence sequences[] = {
+    {"[A", 224, 72},    {"[B", 224, 80},    {"[C", 224, 77},  {"[D", 224, 75},  {"[H", 224, 71},  {"[F", 224, 79},
+    {"OH", 224, 71},    {"OF", 224, 79},    {"[1~", 224, 71}, {"[4~", 224, 79}, {"[2~", 224, 82}, {"[3~", 224, 83},
+    {"[5~", 224, 73},   {"[6~", 224, 81},   {"OP", 0, 59},    {"OQ", 0, 60},    {"OR", 0, 61},    {"OS", 0, 62},
+    {"[15~", 0, 63},    {"[17~", 0, 64},    {"[18~", 0, 65},  {"[19~", 0, 66},  {"[20~", 0, 67},  {"[21~", 0, 68},
+    {"[23~", 224, 133}, {"[24~", 224, 134},
+};
+
+// A sequence arrives at once; a lone escape is the Escape key.
+const int delaisequence_ms = 30;
+
+int litcle() {
+  int c = lisoctet();
+  if (c == '\n') return '\r';  // Enter, whether the terminal turned it into a line feed or not
+  if (c != 27) return c;
+  char suite[sizeof enattente] = {};
+  size_t n = 0;
+  while (n + 1 < sizeof suite && disponible(delaisequence_ms)) {
+    int k = lisoctet();
+    if (k < 0) break;
+    suite[n++] = static_cast<char>(k);
+    if (std::isalpha(static_cast<unsigned char>(k)) && n > 1) break;
+    if (k == '~') break;
+  }
+  for (const sequence& s : sequences) {
+    if (std::strcmp(s.suite, suite) != 0) continue;
+    enattente[0] = s.code;
+    nattente = 1;
+    return s.prefixe;
+  }
+  // Not a key we know: its chars as they came.
+  std::memcpy(enattente, suite, n);
+  nattente = static_cast<int>(n);
+  return 27;
+}
+
+int32_t depile() {
+  int32_t c = enattente[0];
+  --nattente;
+  std::memmove(enattente, enattente + 1, static_cast<size_t>(nattente));
+  return c;
+}
+
+}  // namespace
+
+int32_t sys_touche() {
+  if (!isatty(STDIN_FILENO)) return PLAT_SANSCLAVIER;
+  if (nattente > 0) return PLAT_TOUCHEPRETE;
+  modebrut brut;
+  return disponible(0) ? PLAT_TOUCHEPRETE : PLAT_AUCUNETOUCHE;
+}
+
+int32_t sys_litcode() {
+  if (!isatty(STDIN_FILENO)) return -1;
+  if (nattente > 0) return depile();
+  modebrut brut;
+  return litcle();
 }

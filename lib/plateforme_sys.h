@@ -14,5 +14,7 @@ char* sys_cheminmodule();
 // A heap text of the n chars at t, for the services that hand texts out.
 char* sys_texte(const char* t, size_t n);
 char* sys_lignecommande();
+int32_t sys_touche();
+int32_t sys_litcode();
 
 #endif

@@ -1,5 +1,6 @@
 #include <windows.h>
 #include <aclapi.h>
+#include <conio.h>
 #include <fcntl.h>
 #include <io.h>
 
@@ -290,18 +291,107 @@ void plat_finrecherche(plat_recherche* r) {
   delete r;
 }
 
+namespace {
+
 // The application name is always given, so nothing is looked up along the
 // path; the command line is exactly the given text.
-bool plat_lance(const char* programme, const char* ligne, bool attend) {
+bool lanceligne(const char* programme, std::string ligne, bool attend) {
   STARTUPINFOA si;
   ZeroMemory(&si, sizeof si);
   si.cb = sizeof si;
   PROCESS_INFORMATION pi;
-  std::string l = ligne ? ligne : "";
-  if (!CreateProcessA(programme, l.empty() ? nullptr : &l[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+  if (!CreateProcessA(programme, ligne.empty() ? nullptr : &ligne[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                      &pi))
     return echec();
   if (attend) WaitForSingleObject(pi.hProcess, INFINITE);
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
   return true;
 }
+
+// One argument as the child's C runtime splits its command line back: in
+// quotes when it holds a blank or a quote or is empty, a quote escaped by a
+// backslash, and the backslashes before a quote (or before the closing
+// quote) doubled.
+void ajoutearg(std::string& ligne, const char* a) {
+  ligne += ' ';
+  if (a[0] && !std::strpbrk(a, " \t\n\v\"")) {
+    ligne += a;
+    return;
+  }
+  ligne += '"';
+  for (const char* p = a;; ++p) {
+    size_t barres = 0;
+    for (; *p == '\\'; ++p) ++barres;
+    if (!*p) {
+      ligne.append(barres * 2, '\\');
+      break;
+    }
+    ligne.append(*p == '"' ? barres * 2 + 1 : barres, '\\');
+    ligne += *p;
+  }
+  ligne += '"';
+}
+
+// A file of the system folder, in the system's own form: the interpreter
+// reads a "/" in its own name as the start of a switch.
+std::string danssysteme(const char* nom) {
+  char b[MAX_PATH + 1];
+  UINT n = GetSystemDirectoryA(b, sizeof b);
+  if (n == 0 || n >= sizeof b) return std::string();
+  return std::string(b, n) + "\\" + nom;
+}
+
+}  // namespace
+
+bool plat_lance(const char* programme, const char* ligne, bool attend) {
+  return lanceligne(programme, ligne ? ligne : "", attend);
+}
+
+// The program's own name comes first, in quotes, as the child takes it
+// (up to the next quote, backslashes as they are).
+bool plat_lanceargs(const char* programme, const char* const* arguments, bool attend) {
+  if (!programme || std::strchr(programme, '"')) {
+    derniere = ERROR_INVALID_PARAMETER;
+    return false;
+  }
+  std::string ligne = std::string("\"") + programme + "\"";
+  for (const char* const* a = arguments; a && *a; ++a) ajoutearg(ligne, *a);
+  return lanceligne(programme, ligne, attend);
+}
+
+// With /s the interpreter drops only the outer quotes and runs the rest as
+// it stands.
+bool plat_systeme(const char* commande) {
+  std::string cmd = danssysteme("cmd.exe");
+  if (cmd.empty()) return echec();
+  std::string ligne = "\"" + cmd + "\" /s /c \"" + (commande ? commande : "") + "\"";
+  return lanceligne(cmd.c_str(), ligne, true);
+}
+
+char* plat_editeur() {
+  std::string e = danssysteme("notepad.exe");
+  return !e.empty() && plat_estfichier(e.c_str()) ? sys_texte(e.c_str(), e.size()) : nullptr;
+}
+
+namespace {
+
+// A program started without a console has none to read keys from.
+bool aconsole() {
+  HANDLE h = CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  DWORD mode = 0;
+  bool console = GetConsoleMode(h, &mode) != 0;
+  CloseHandle(h);
+  return console;
+}
+
+}  // namespace
+
+int32_t sys_touche() {
+  if (!aconsole()) return PLAT_SANSCLAVIER;
+  return _kbhit() ? PLAT_TOUCHEPRETE : PLAT_AUCUNETOUCHE;
+}
+
+int32_t sys_litcode() { return aconsole() ? _getch() : -1; }

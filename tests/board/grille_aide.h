@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "board/grille.h"
+#include "board/grillesint.h"
 #include "board/topo.h"
 
 // The board model's tables (digit masks, name patterns) are built once.
@@ -51,6 +53,67 @@ inline void construit(grille& g, const std::vector<std::string>& jetons) {
   liste l;
   for (const std::string& j : jetons) l.ajoute(j.c_str());
   g.setfromgrivecdef(l);
+}
+
+// The names of the built-in grids, in button order.
+inline std::vector<std::string> nomsinternes() {
+  setlistegriint();
+  std::vector<std::string> v;
+  chaine reste, item;
+  reste.affecte(listegriint.texte());
+  while (reste.nonvide()) {
+    item.champ(reste.contenu);
+    v.push_back(item.texte());
+  }
+  return v;
+}
+
+// A built-in grid as the game loads it: its definition at its level, the
+// cell and neighbour tables, then the refresh before the first drawing,
+// which puts its clues in place.
+inline bool chargeinterne(grille& g, const std::string& nom) {
+  lignesgri.vide();
+  niveaugri = 0;
+  if (!trouvegriint(nom.c_str())) return false;
+  liste jetons;
+  jetonsdelignes(lignesgri, jetons);
+  lignesgri.vide();
+  g.setnom(nom.c_str());
+  g.setfromgrivecdef(jetons);
+  g.setniveau(niveaugri);
+  g.fttabcases();
+  g.ftbco();
+  g.ftdessin();
+  return true;
+}
+
+// What a grid holds for a player and an editor: its hexas and cells by
+// name, the state of each cell, and its solutions.
+struct etatgrille {
+  std::vector<std::string> hexas;
+  std::vector<std::string> cases;
+  // Per cell: value, given flag, solution digit and rating.
+  std::vector<std::vector<int>> etats;
+  std::vector<std::string> solutions;
+
+  bool operator==(const etatgrille& b) const {
+    return hexas == b.hexas && cases == b.cases && etats == b.etats && solutions == b.solutions;
+  }
+};
+
+inline etatgrille etatde(const grille& g) {
+  etatgrille e{elements(g.listehexa), elements(g.listecases), {}, elements(g.listesol)};
+  for (int16_t n = 1; g.tabcases && n <= g.nbcases; ++n) {
+    const casegri& c = g.tabcases[n];
+    e.etats.push_back({c.valeur, c.donnee, c.val, c.niv});
+  }
+  return e;
+}
+
+inline std::ostream& operator<<(std::ostream& o, const etatgrille& e) {
+  o << e.hexas.size() << " hexas, " << e.cases.size() << " cells, " << e.solutions.size() << " solutions:";
+  for (const std::string& s : e.solutions) o << " " << s;
+  return o;
 }
 
 #endif

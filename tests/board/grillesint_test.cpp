@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "board/grille.h"
+#include "front/chargegri.h"
+#include "front/grillevue.h"
 #include "lib/compare.h"
 #include "lib/decodetexte.h"
 #include "lib/items.h"
@@ -44,18 +46,14 @@ std::string nomsclairs() {
 #undef NOMSGRILLES
 }
 
-void charge(grille& g, const char* nom) {
-  lignesgri.vide();
-  niveaugri = 0;
-  ASSERT_EQ(trouvegriint(nom), 1) << nom;
-  liste jetons;
-  jetonsdelignes(lignesgri, jetons);
-  lignesgri.vide();
-  g.setfromgrivecdef(jetons);
-  g.setniveau(niveaugri);
-  g.fttabcases();
-  g.ftbco();
+// Loaded as the game loads it, into slot 0, and refreshed as before its
+// first drawing.
+grille& charge(const char* nom) {
+  chargegriint(0, nom);
+  EXPECT_GT(niveaugri, 0) << nom;
+  grille& g = tabgrilles[0];
   g.ftdessin();
+  return g;
 }
 
 using Grillesint = GrilleTest;
@@ -132,8 +130,7 @@ TEST_F(Grillesint, ListeDesBoutons) {
 // keeps the play rule, whose full hexas hold 1 to 6, and that shows clues.
 TEST_F(Grillesint, GrillesValides) {
   for (const grilleclaire& s : sources()) {
-    grille g;
-    charge(g, s.nom.c_str());
+    grille& g = charge(s.nom.c_str());
     for (maillon* m = g.listehexa.tete; m; m = m->suivant) EXPECT_STRNE(m->texte, "") << s.nom;
     int16_t indices = 0;
     for (int16_t n = 1; n <= g.nbcases; ++n) {

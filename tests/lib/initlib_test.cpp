@@ -9,6 +9,7 @@
 #include "lib/message.h"
 #include "lib/plateforme.h"
 #include "lib/xdate.h"
+#include "tests/lib/boites_essai.h"
 
 namespace {
 
@@ -138,23 +139,16 @@ TEST(Systeme, AleaSemeUneFois) {
   EXPECT_EQ(aleafait, 1);
 }
 
-int32_t boites = 0;
-int32_t compteur(const char*, const char*, uint32_t) {
-  ++boites;
-  return PLAT_IDOK;
-}
-
 TEST(Systeme, AutotestUneSeuleFoisEtSansBoite) {
   EXPECT_FALSE(autotest());
-  plat_setrepondeur(compteur);
+  BoitesEssai boites;
   autotestfait = 0;
   verifauto(false);
   EXPECT_EQ(autotestfait, 0);
   verifauto(true);
   verifauto(true);
   EXPECT_EQ(autotestfait, 1);
-  EXPECT_EQ(boites, 0);
-  plat_setrepondeur(nullptr);
+  EXPECT_TRUE(boites.vues.empty());
 }
 
 TEST(Systeme, CrochetsDeTraceRendentLeurArgument) {

@@ -8,30 +8,20 @@
 
 #include "lib/initlib.h"
 #include "lib/plateforme.h"
+#include "tests/lib/boites_essai.h"
 
 namespace {
 
-struct boite {
-  std::string texte, titre;
-  uint32_t drapeaux;
-};
-std::vector<boite> vues;
-int32_t reponse = PLAT_IDOK;
-int32_t repondeur(const char* texte, const char* titre, uint32_t drapeaux) {
-  vues.push_back({texte, titre, drapeaux});
-  return reponse;
-}
-
 class Message : public ::testing::Test {
  protected:
+  BoitesEssai boites;
+  std::vector<boitevue>& vues = boites.vues;
+
   void SetUp() override {
-    vues.clear();
-    plat_setrepondeur(repondeur);
     titremessage.vide();
     std::strcpy(titreappli, "K-U-TO demo");
   }
   void TearDown() override {
-    plat_setrepondeur(nullptr);
     titremessage.vide();
     titreappli[0] = 0;
   }
@@ -43,11 +33,11 @@ TEST_F(Message, DrapeauxParDefautEtSystemeModal) {
     uint32_t drapeaux;
   } cas[] = {
       {[] { return message("a", 0); }, 0x1030},
-      {[] { return message("a", 0x40); }, 0x1040},
+      {[] { return message("a", BOITE_INFORMATION); }, 0x1040},
       {[] { return messagesimple("a"); }, 0x1030},
       {[] { return messageerreur("a"); }, 0x1010},
       {[] { return static_cast<int32_t>(ouinon("a", 0)); }, 0x1024},
-      {[] { return static_cast<int32_t>(ouinon("a", 0x130)); }, 0x1134},
+      {[] { return static_cast<int32_t>(ouinon("a", BOITE_EXCLAMATION | BOITE_DEFAUT2)); }, 0x1134},
       {[] { return static_cast<int32_t>(ouinonsimple("a")); }, 0x1024},
       {[] { return static_cast<int32_t>(okannule("a", 0)); }, 0x1021},
       {[] { return static_cast<int32_t>(okannulesimple("a")); }, 0x1021},
@@ -64,13 +54,13 @@ TEST_F(Message, DrapeauxParDefautEtSystemeModal) {
 }
 
 TEST_F(Message, ReponsesEnBooleens) {
-  reponse = PLAT_IDYES;
+  boites.reponse = PLAT_IDYES;
   EXPECT_TRUE(ouinon("Sauver ?", 0));
-  reponse = PLAT_IDNO;
+  boites.reponse = PLAT_IDNO;
   EXPECT_FALSE(ouinon("Sauver ?", 0));
-  reponse = PLAT_IDOK;
+  boites.reponse = PLAT_IDOK;
   EXPECT_TRUE(okannule("Continuer ?", 0));
-  reponse = PLAT_IDCANCEL;  // Escape and the close box answer Cancel
+  boites.reponse = PLAT_IDCANCEL;  // Escape and the close box answer Cancel
   EXPECT_FALSE(okannule("Continuer ?", 0));
   EXPECT_EQ(message("Fin", 0), PLAT_IDCANCEL);
 }

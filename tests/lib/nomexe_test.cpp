@@ -1,7 +1,8 @@
 // The executable-name rule with real processes: this test program copies
 // itself into a temporary folder and runs the copies. A copy started with
 // KUTO_REGLE_EXE in its environment applies the rule instead of running the
-// tests, and appends "name|command line|result" to KUTO_REGLE_SORTIE.
+// tests, and appends "name|command line|delays|result" to KUTO_REGLE_SORTIE
+// (delays: the sleeps the rule asked for, e.g. "300", empty for none).
 #include "lib/nomexe.h"
 
 #include <gtest/gtest.h>
@@ -30,17 +31,30 @@ void fixeenv(const char* nom, const char* valeur) {
 #endif
 }
 
+std::string delais;
+// Only a copy that the rule started waits for real: the parent whose file
+// it deletes may still be running, and Windows keeps a running program's
+// file. Every other program records the delay and goes on at once.
+bool relance = false;
+void dormeur(uint32_t ms) {
+  delais += (delais.empty() ? "" : ",") + std::to_string(ms);
+  if (relance) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
 class Enfant : public ::testing::Environment {
  public:
   void SetUp() override {
     const char* nom = std::getenv("KUTO_REGLE_EXE");
     if (!nom || !nom[0]) return;
+    plat_setdort(dormeur);
     initlib("essai");
+    relance = std::getenv("KUTO_REGLE_RELANCE") != nullptr;
+    fixeenv("KUTO_REGLE_RELANCE", "1");  // seen by the copy this one may start
     bool r = verifnomexe(nom, true);
     chaine fichier;
     nomfichier(fichier, cheminexe.texte());
     if (FILE* f = std::fopen(std::getenv("KUTO_REGLE_SORTIE"), "ab")) {
-      std::fprintf(f, "%s|%s|%d\n", fichier.texte(), argscmd.texte(), r ? 1 : 0);
+      std::fprintf(f, "%s|%s|%s|%d\n", fichier.texte(), argscmd.texte(), delais.c_str(), r ? 1 : 0);
       std::fclose(f);
     }
     std::exit(0);
@@ -95,9 +109,14 @@ class RegleExe : public DossierEssai {
     return r;
   }
 
-  // The name and the result of a line, without the command line (a line
-  // started without one reads differently on each system).
-  static std::string sanslignes(const std::string& r) { return r.substr(0, r.find('|')) + r.substr(r.rfind('|')); }
+  // The name, the delays and the result of a line, without the command
+  // line (a program started without one reads differently on each system).
+  static std::string sanslignes(const std::string& r) {
+    const size_t fin = r.rfind('|', r.rfind('|') - 1);
+    return r.substr(0, r.find('|')) + r.substr(fin);
+  }
+  // The delays and the result of a line.
+  static std::string fin(const std::string& r) { return r.substr(r.rfind('|', r.rfind('|') - 1)); }
 
   std::string noms(const std::string& sous) const {
     std::string r;
@@ -119,7 +138,7 @@ TEST_F(RegleExe, SousUnAutreNomSeCopieSeRelanceEtEffaceLAncien) {
   // Only the copy wrote: it ran under the expected name, told of game.exe.
   EXPECT_EQ(r[0].substr(0, r[0].find('|')), "K-U-TO-demo173.exe");
   EXPECT_NE(r[0].find("killexe=game.exe|"), std::string::npos) << r[0];
-  EXPECT_EQ(r[0].substr(r[0].size() - 2), "|1");
+  EXPECT_EQ(fin(r[0]), "|300|1");
   EXPECT_EQ(noms("jeu"), "K-U-TO-demo173.exe,");
   EXPECT_TRUE(memesoctets((jeu + "/K-U-TO-demo173.exe").c_str(), programme.c_str()));
 }
@@ -131,7 +150,7 @@ TEST_F(RegleExe, SousLeNomAttenduRienNeSeCopie) {
   lance(jeu + "/k-u-to-DEMO173.EXE", "", jeu);
   std::vector<std::string> r = resultats(1);
   ASSERT_EQ(r.size(), 1u);
-  EXPECT_EQ(sanslignes(r[0]), "k-u-to-DEMO173.EXE|1");
+  EXPECT_EQ(sanslignes(r[0]), "k-u-to-DEMO173.EXE||1");
   EXPECT_EQ(noms("jeu"), "k-u-to-DEMO173.EXE,");
 }
 
@@ -155,11 +174,11 @@ TEST_F(RegleExe, SansCopiePossibleLeProgrammeContinue) {
   lance(jeu + "/game.exe", "killexe=x.exe", jeu);
   std::vector<std::string> r = resultats(5);
   ASSERT_EQ(r.size(), 5u);
-  EXPECT_EQ(sanslignes(r[0]), "game.exe|0");
-  EXPECT_EQ(sanslignes(r[1]), "game.exe|0");
-  EXPECT_NE(r[2].find("killexe=rien.exe|0"), std::string::npos) << r[2];
-  EXPECT_NE(r[3].find("killexe=rien.exe|0"), std::string::npos) << r[3];
-  EXPECT_NE(r[4].find("killexe=x.exe|0"), std::string::npos) << r[4];
+  EXPECT_EQ(sanslignes(r[0]), "game.exe||0");
+  EXPECT_EQ(sanslignes(r[1]), "game.exe||0");
+  EXPECT_NE(r[2].find("killexe=rien.exe||0"), std::string::npos) << r[2];
+  EXPECT_NE(r[3].find("killexe=rien.exe||0"), std::string::npos) << r[3];
+  EXPECT_NE(r[4].find("killexe=x.exe|300|0"), std::string::npos) << r[4];
   EXPECT_EQ(noms("jeu"), "game.exe,");
   EXPECT_EQ(lis(chemin("ailleurs/game.exe")), "autre");
 }
@@ -196,7 +215,8 @@ TEST_F(RegleExe, KillexeNEffaceQuUneCopieIdentiqueDansSonDossier) {
   for (const char* ligne : refuses) lance(prog, ligne, jeu);
   std::vector<std::string> r = resultats(sizeof refuses / sizeof refuses[0]);
   ASSERT_EQ(r.size(), sizeof refuses / sizeof refuses[0]);
-  for (size_t k = 0; k < r.size(); ++k) EXPECT_EQ(r[k].substr(r[k].size() - 2), "|1") << refuses[k];
+  // Nothing to delete: not even the delay is spent.
+  for (size_t k = 0; k < r.size(); ++k) EXPECT_EQ(fin(r[k]), "||1") << refuses[k];
   EXPECT_EQ(noms("jeu"), "K-U-TO-demo173.exe,autre.exe,x.exe,x.txt,");
   EXPECT_TRUE(present(chemin("x.exe")));
 
@@ -204,24 +224,38 @@ TEST_F(RegleExe, KillexeNEffaceQuUneCopieIdentiqueDansSonDossier) {
   // the case of the prefix and the blanks around it.
   lance(prog, "  KILLEXE=  x.exe", jeu);
   r = resultats(r.size() + 1);
+  EXPECT_EQ(fin(r.back()), "|300|1");
   EXPECT_EQ(noms("jeu"), "K-U-TO-demo173.exe,autre.exe,x.txt,");
   EXPECT_TRUE(present(chemin("x.exe")));
+}
+
+// The file waited for must still be there while the delay runs.
+std::string differe;
+void dormeurdiffere(uint32_t ms) {
+  delais += std::to_string(ms) + (existefichier(differe.c_str()) ? "" : " after the deletion");
 }
 
 TEST(EffaceDifere, AttendPuisEfface) {
   std::filesystem::path p =
       std::filesystem::temp_directory_path() / ("kuto-differe-" + std::to_string(plat_processus()));
-  std::string t = p.generic_string();
-  EXPECT_TRUE(effacedifere(t.c_str(), 0, false));  // nothing there
-  for (bool sur : {false, true}) {
-    FILE* f = std::fopen(t.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fputs("x", f);
-    std::fclose(f);
-    uint32_t avant = plat_tics();
-    EXPECT_TRUE(effacedifere(t.c_str(), 50, sur));
-    EXPECT_GE(plat_tics() - avant, 40u);
-    EXPECT_FALSE(existefichier(t.c_str()));
+  std::string t = differe = p.generic_string();
+  plat_setdort(dormeurdiffere);
+  struct remetsommeil {
+    ~remetsommeil() { plat_setdort(nullptr); }
+  } garde;
+  EXPECT_TRUE(effacedifere(t.c_str(), 50, false));  // nothing there: no wait
+  EXPECT_EQ(delais, "");
+  for (int32_t delai : {50, 0}) {
+    for (bool sur : {false, true}) {
+      FILE* f = std::fopen(t.c_str(), "wb");
+      ASSERT_NE(f, nullptr);
+      std::fputs("x", f);
+      std::fclose(f);
+      delais.clear();
+      EXPECT_TRUE(effacedifere(t.c_str(), delai, sur));
+      EXPECT_EQ(delais, delai ? "50" : "");
+      EXPECT_FALSE(existefichier(t.c_str()));
+    }
   }
   EXPECT_FALSE(lanceexe("", false, ""));
   EXPECT_FALSE(lanceexe(nullptr, false, ""));

@@ -5,18 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "tests/lib/boites_essai.h"
 
-struct boite_vue {
-  std::string texte, titre;
-  uint32_t drapeaux;
-};
-std::vector<boite_vue> boites;
-int32_t reponse = PLAT_IDNO;
-int32_t repondeur(const char* texte, const char* titre, uint32_t drapeaux) {
-  boites.push_back({texte, titre, drapeaux});
-  return reponse;
-}
+namespace {
 
 std::vector<std::pair<uint32_t, uint32_t>> bips;
 void enregistreur(uint32_t f, uint32_t d) { bips.emplace_back(f, d); }
@@ -25,19 +16,16 @@ uint32_t maintenant = 0;
 uint32_t horloge() { return maintenant; }
 
 TEST(Plateforme, RepondeurRecoitLaBoiteEtDonneLaReponse) {
-  boites.clear();
-  plat_setrepondeur(repondeur);
-  reponse = PLAT_IDNO;
+  BoitesEssai boites(PLAT_IDNO);
   EXPECT_EQ(plat_boite("Sauver ?", "K-U-TO", PLAT_MB_YESNO | PLAT_MB_SYSTEMMODAL), PLAT_IDNO);
-  reponse = PLAT_IDYES;
+  boites.reponse = PLAT_IDYES;
   EXPECT_EQ(plat_boite(nullptr, nullptr, 0), PLAT_IDYES);
-  plat_setrepondeur(nullptr);
-  ASSERT_EQ(boites.size(), 2u);
-  EXPECT_EQ(boites[0].texte, "Sauver ?");
-  EXPECT_EQ(boites[0].titre, "K-U-TO");
-  EXPECT_EQ(boites[0].drapeaux, 0x1004u);
-  EXPECT_EQ(boites[1].texte, "");
-  EXPECT_EQ(boites[1].titre, "");
+  ASSERT_EQ(boites.vues.size(), 2u);
+  EXPECT_EQ(boites.vues[0].texte, "Sauver ?");
+  EXPECT_EQ(boites.vues[0].titre, "K-U-TO");
+  EXPECT_EQ(boites.vues[0].drapeaux, 0x1004u);
+  EXPECT_EQ(boites.vues[1].texte, "");
+  EXPECT_EQ(boites.vues[1].titre, "");
 }
 
 TEST(Plateforme, EnregistreurDeBipsGardeLOrdre) {
@@ -48,6 +36,20 @@ TEST(Plateforme, EnregistreurDeBipsGardeLOrdre) {
   plat_setbip(nullptr);
   const std::vector<std::pair<uint32_t, uint32_t>> attendu{{800, 5}, {1200, 5}};
   EXPECT_EQ(bips, attendu);
+}
+
+std::vector<uint32_t> sommes;
+void dormeur(uint32_t ms) { sommes.push_back(ms); }
+
+TEST(Plateforme, SommeilReglableEtRetourAuSysteme) {
+  sommes.clear();
+  plat_setdort(dormeur);
+  plat_dort(300);
+  plat_dort(0);
+  plat_setdort(nullptr);
+  plat_dort(1);  // the real sleep again: nothing more recorded
+  const std::vector<uint32_t> attendu{300, 0};
+  EXPECT_EQ(sommes, attendu);
 }
 
 TEST(Plateforme, HorlogeReglableEtRetourAuSysteme) {

@@ -14,6 +14,8 @@
 #include "board/grille.h"
 #include "board/grillesint.h"
 #include "board/topo.h"
+#include "front/chargegri.h"
+#include "front/grillevue.h"
 #include "lib/compare.h"
 #include "tools/grilles/adaptateur.h"
 #include "tools/grilles/evaluation.h"
@@ -39,8 +41,9 @@ struct chargement {
   size_t pluslongue = 0;
 };
 
-// The loader's steps for a built-in grid.
-bool charge(const char* nom, grille& g, chargement& c) {
+// The table's lines of a built-in grid, then the grid loaded by the game's
+// loader into slot 0.
+bool charge(const char* nom, chargement& c) {
   initoutils();
   lignesgri.vide();
   niveaugri = 0;
@@ -48,16 +51,8 @@ bool charge(const char* nom, grille& g, chargement& c) {
   c.niveau = niveaugri;
   c.lignes = static_cast<int16_t>(lignesgri.nombre());
   for (maillon* m = lignesgri.tete; m; m = m->suivant) c.pluslongue = std::max(c.pluslongue, std::strlen(m->texte));
-  liste jetons;
-  jetonsdelignes(lignesgri, jetons);
-  lignesgri.vide();
-  g.setnom(nom);
-  g.setfromgrivecdef(jetons);
-  if (c.niveau > 0) g.setniveau(c.niveau);
-  g.fttabcases();
-  g.ftbco();
-  g.calccandidats();
-  return true;
+  chargegriint(0, nom);
+  return niveaugri == c.niveau && lignesgri.estvide();
 }
 
 // Loads every grid of the table in turn and hands it to f.
@@ -65,10 +60,9 @@ template <typename F>
 void pourchaquegrille(F f) {
   for (const attendu& a : table) {
     SCOPED_TRACE(a.nom);
-    grille g;
     chargement c;
-    ASSERT_TRUE(charge(a.nom, g, c));
-    f(a, g, c);
+    ASSERT_TRUE(charge(a.nom, c));
+    f(a, tabgrilles[0], c);
   }
 }
 

@@ -1,49 +1,20 @@
-// Proves that the window system and the graphics device interface work under
-// the test host: a real window class and window, a polygon and a text drawn
-// into a memory bitmap, pixels read back, and the font mapping in force.
+// Checks the Wine host of the Windows tests, not the game: the window system
+// and the graphics device interface work there (a real window class and
+// window, a polygon and a text drawn into a DIB section, pixels read back),
+// and the font mapping of the prefix is in force.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "tests/front/dib_win.h"
+
 namespace {
 
 LRESULT CALLBACK processai(HWND f, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(f, m, w, l); }
 
-struct dib {
-  HDC dc = nullptr;
-  HBITMAP bm = nullptr;
-  HGDIOBJ ancien = nullptr;
-  uint32_t* pixels = nullptr;
-  int larg, haut;
-  dib(int l, int h) : larg(l), haut(h) {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = l;
-    bi.bmiHeader.biHeight = -h;  // top-down rows
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    dc = CreateCompatibleDC(nullptr);
-    void* bits = nullptr;
-    bm = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    pixels = static_cast<uint32_t*>(bits);
-    ancien = SelectObject(dc, bm);
-  }
-  ~dib() {
-    SelectObject(dc, ancien);
-    DeleteObject(bm);
-    DeleteDC(dc);
-  }
-  // As a COLORREF: red in the low byte.
-  COLORREF pixel(int x, int y) const {
-    uint32_t p = pixels[y * larg + x];
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-  }
-};
-
-TEST(Gdi, FenetreReelleSurLaboratoire) {
+TEST(HoteWine, FenetreReelleSurLaboratoire) {
   WNDCLASSA wc{};
   wc.lpfnWndProc = processai;
   wc.hInstance = GetModuleHandleA(nullptr);
@@ -63,12 +34,8 @@ TEST(Gdi, FenetreReelleSurLaboratoire) {
   EXPECT_TRUE(UnregisterClassA("KutoEssai", wc.hInstance));
 }
 
-TEST(Gdi, PolygonePleinDansUneImageEnMemoire) {
-  dib d(100, 100);
-  RECT tout{0, 0, 100, 100};
-  HBRUSH blanc = CreateSolidBrush(RGB(255, 255, 255));
-  FillRect(d.dc, &tout, blanc);
-  DeleteObject(blanc);
+TEST(HoteWine, PolygonePleinDansUneImageEnMemoire) {
+  dibessai d(100, 100);
   HBRUSH bleu = CreateSolidBrush(RGB(0, 0, 255));
   HGDIOBJ ab = SelectObject(d.dc, bleu);
   HGDIOBJ ap = SelectObject(d.dc, GetStockObject(NULL_PEN));
@@ -93,8 +60,8 @@ SIZE etendue(HDC dc, const char* face, const char* texte) {
   return s;
 }
 
-TEST(Gdi, ArialEstServiParLiberationSans) {
-  dib d(400, 60);
+TEST(HoteWine, ArialEstServiParLiberationSans) {
+  dibessai d(400, 60);
   const char texte[] = "Hexa 123456";
   SIZE arial = etendue(d.dc, "Arial", texte);
   SIZE liberation = etendue(d.dc, "Liberation Sans", texte);

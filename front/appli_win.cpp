@@ -1,10 +1,17 @@
+#include <windows.h>
+
 #include "front/appli.h"
+#include "lib/plateforme.h"
 
 const char nomclasseprinc[] = "DemoKUTO";
 
 namespace {
 
 const char titreprovisoire[] = "K-U-TO demo 173";
+// A caption and a system menu with a minimise box: no resizing frame, no
+// maximise box.
+const DWORD stylefenprinc = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+const uint32_t drapeauxerreur = PLAT_MB_ICONEXCLAMATION | PLAT_MB_SYSTEMMODAL;
 
 LRESULT surfermeture(HWND fen) {
   DestroyWindow(fen);
@@ -33,15 +40,16 @@ bool enregistreclasse(HINSTANCE instance) {
 
 }  // namespace
 
-int lancejeu(HINSTANCE instance, int affichage) {
+int lancejeu(hmodule module, int affichage) {
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(module);
   if (!enregistreclasse(instance)) {
-    MessageBoxA(nullptr, "Window Registration Failed!", "Error!", 0x1030);
+    plat_boite("Window Registration Failed!", "Error!", drapeauxerreur);
     return 0;
   }
-  HWND fen = CreateWindowExA(0, nomclasseprinc, titreprovisoire, 0xCA0000, 100, 100, 640, 480, nullptr, nullptr,
+  HWND fen = CreateWindowExA(0, nomclasseprinc, titreprovisoire, stylefenprinc, 100, 100, 640, 480, nullptr, nullptr,
                              instance, nullptr);
   if (!fen) {
-    MessageBoxA(nullptr, "Window Creation Failed!", "Error!", 0x1030);
+    plat_boite("Window Creation Failed!", "Error!", drapeauxerreur);
     return 0;
   }
   ShowWindow(fen, affichage);

@@ -1,0 +1,161 @@
+// The cost of drawing the board, as the paint handler meets it: the
+// foreground of the largest built-in grid at cell size 70 drawn over a
+// fresh copy of its background (every move, mark or ring costs this), and
+// a full drawing of both layers (after a load, a size change or a new
+// layout), with the three rings apart. Midway through a game: half the
+// empty cells hold a value, a third of the others pencil marks. Medians of
+// 100 runs, timed with the performance counter.
+//
+// A Windows program, run by hand in a display (not by the tests):
+//   cmake --build build/win --target bench_dessin
+//   xvfb-run -a -s "-screen 0 1280x1024x24" cmake/wine-run.sh
+//     build/win/wineprefix build/win/bench/bench_dessin.exe
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "board/topo.h"
+#include "front/appli.h"
+#include "front/chargegri.h"
+#include "front/dessingri.h"
+#include "front/feuille.h"
+#include "front/grillevue.h"
+#include "front/palette.h"
+#include "front/porteurs.h"
+
+namespace {
+
+const char grillemesuree[] = "2404-2";
+const int16_t taillemesuree = 70;
+const int nbmesures = 100;
+
+double maintenant() {
+  static LARGE_INTEGER frequence = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  LARGE_INTEGER t;
+  QueryPerformanceCounter(&t);
+  return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(frequence.QuadPart);
+}
+
+// The median duration of f in milliseconds.
+template <typename F>
+double mediane(F f) {
+  f();
+  std::vector<double> durees;
+  for (int i = 0; i < nbmesures; ++i) {
+    const double debut = maintenant();
+    f();
+    GdiFlush();
+    durees.push_back(maintenant() - debut);
+  }
+  std::sort(durees.begin(), durees.end());
+  return (durees[nbmesures / 2 - 1] + durees[nbmesures / 2]) / 2;
+}
+
+// A picture compatible with the screen, selected into a memory context.
+struct imagememoire {
+  HDC dc;
+  HBITMAP bm;
+  HGDIOBJ ancien;
+  imagememoire(HDC ecran, int l, int h)
+      : dc(CreateCompatibleDC(ecran)), bm(CreateCompatibleBitmap(ecran, l, h)), ancien(SelectObject(dc, bm)) {}
+  ~imagememoire() {
+    oublieporteurs(reinterpret_cast<hcontexte>(dc));
+    SelectObject(dc, ancien);
+    DeleteObject(bm);
+    DeleteDC(dc);
+  }
+};
+
+// Values and marks written on the board.
+int textes(const grillevue& v) {
+  int n = 0;
+  for (int16_t k = 1; k <= v.nbcases; ++k)
+    if (v.valeur(k) > 0) ++n;
+    else
+      for (uint16_t m = v.tabcases[k].marques & 63; m; m &= m - 1) ++n;
+  return n;
+}
+
+void milieudepartie(grillevue& v) {
+  v.ftdessin();
+  int16_t vides = 0;
+  for (int16_t n = 1; n <= v.nbcases; ++n) {
+    if (v.estdonnee(n)) continue;
+    if (++vides % 2) v.setvaleur(n, v.tabcases[n].val);
+    else if (vides % 3 == 0) v.tabcases[n].marques = static_cast<uint16_t>(n % 63 + 1);
+  }
+}
+
+}  // namespace
+
+int main() {
+  initmodes();
+  chargegriint(0, grillemesuree);
+  grillevue& v = tabgrilles[0];
+  taillecase = taillemesuree;
+  v.settaille(0, taillemesuree);
+  v.setmodeaff(MODE_TRIANGLES);
+  setgrillecour(&v, 0);
+  jeuactif = 1;
+  initcouleurs();
+  couleursfinales();
+  modecour = 5;
+  milieudepartie(v);
+  cadregri r;
+  v.cadre(r);
+  const int marge = taillemesuree, l = r.droite - r.gauche + 2 * marge, h = r.haut - r.bas + 2 * marge;
+
+  HDC ecran = GetDC(nullptr);
+  imagememoire arriere(ecran, l, h), premier(ecran, l, h);
+  prepafeuille(feuilledessin, reinterpret_cast<hcontexte>(arriere.dc), "mesure");
+  feuilledessin.settaille(static_cast<int16_t>(l), static_cast<int16_t>(h));
+  feuilledessin.settailleutile(static_cast<int16_t>(l), static_cast<int16_t>(h));
+  feuilledessin.centrex = static_cast<int16_t>(marge - r.gauche);
+  feuilledessin.centrey = static_cast<int16_t>(marge + r.haut);
+  activefeuille();
+  v.setfeuille(0, feuillecour);
+  const RECT tout{0, 0, l, h};
+  HBRUSH cyan = CreateSolidBrush(COUL_CYAN);
+
+  const auto fond = [&] {
+    feuillecour->sethdc(reinterpret_cast<hcontexte>(arriere.dc));
+    FillRect(arriere.dc, &tout, cyan);
+    dessingrifond(v, *feuillecour, 0, COUL_BLEU, COUL_BLEU);
+    oublieporteurs(reinterpret_cast<hcontexte>(arriere.dc));
+  };
+  const auto devant = [&] {
+    BitBlt(premier.dc, 0, 0, l, h, arriere.dc, 0, 0, SRCCOPY);
+    feuillecour->sethdc(reinterpret_cast<hcontexte>(premier.dc));
+    dessingrifin(v, *feuillecour, 0, COUL_BLEU, COUL_BLEU);
+    oublieporteurs(reinterpret_cast<hcontexte>(premier.dc));
+  };
+  const auto anneaux = [&] {
+    feuillecour->sethdc(reinterpret_cast<hcontexte>(premier.dc));
+    v.placeorigine(0, *feuillecour);
+    marqueitem(1, COUL_ORANGE);
+    marqueitem(2, COUL_VERT);
+    marqueitem(3, COUL_ROUGE);
+    oublieporteurs(reinterpret_cast<hcontexte>(premier.dc));
+  };
+  fond();
+  const double tdevant = mediane(devant);
+  const double tanneaux = mediane(anneaux);
+  const double ttout = mediane([&] {
+    fond();
+    devant();
+  });
+  std::printf("board %s, %d cells, cell size %d, picture %d x %d, %d texts\n", grillemesuree, v.nbcases, taillemesuree,
+              l, h, textes(v));
+  std::printf("foreground over a copy of the background: %.3f ms (median of %d)\n", tdevant, nbmesures);
+  std::printf("three rings:                              %.3f ms (median of %d)\n", tanneaux, nbmesures);
+  std::printf("both layers:                              %.3f ms (median of %d)\n", ttout, nbmesures);
+  DeleteObject(cyan);
+  ReleaseDC(nullptr, ecran);
+  return 0;
+}
