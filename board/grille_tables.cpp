@@ -143,13 +143,13 @@ void grille::remplbco(lignebco* table, liste& lignes) {
   pourchaque(lignes, [&](const char* ligne) {
     // The first item names the row; a line without items names "".
     int32_t a = -1;
-    pourchaqueitem(ligne, [&](const char* nom) {
+    pourchaqueitem(ligne, [&](const char* item) {
       if (a < 0) {
-        a = cases.indice(nom);
+        a = cases.indice(item);
         if (a <= nbcases) slots.initzero(NBVOISINS, table[a]);
         return;
       }
-      const int16_t c = static_cast<int16_t>(cases.indice(nom));
+      const int16_t c = static_cast<int16_t>(cases.indice(item));
       if (a <= nbcases && c > 0) slots.placeunique(c);
     });
     if (a < 0) slots.initzero(NBVOISINS, table[0]);

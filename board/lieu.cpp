@@ -173,7 +173,7 @@ std::vector<nomrel> nomsrel(const char* textevirgules) {
   return v;
 }
 
-base::base(const char* texte, size_t longueur) : noeud{false, {0, 0}, F_AUTRE, {}}, nb{}, pur(true) {
+base::base(const char* texte, size_t longueur) : lu{false, {0, 0}, F_AUTRE, {}}, nb{}, pur(true) {
   int dir = -1;
   for (size_t k = 0; k < longueur; ++k) {
     const char c = texte[k];
@@ -188,10 +188,10 @@ base::base(const char* texte, size_t longueur) : noeud{false, {0, 0}, F_AUTRE, {
       break;
     }
   }
-  noeud.autre.assign(texte, longueur);
+  lu.autre.assign(texte, longueur);
 }
 
-base::base(const nomlieu& n) : noeud(n), nb{}, pur(n.canon && n.f == F_NOEUD) {
+base::base(const nomlieu& n) : lu(n), nb{}, pur(n.canon && n.f == F_NOEUD) {
   if (!pur) {
     const std::string t = n.texte();
     *this = base(t.c_str());
@@ -209,7 +209,7 @@ nomlieu base::nom(const nomrel& r, bool sansx) const {
     return {true, lieudecomptes(somme), r.f, {}};
   }
   chaine nom, canon;
-  nom.affecte2(noeud.texte().c_str(), r.texte.c_str());
+  nom.affecte2(lu.texte().c_str(), r.texte.c_str());
   if (sansx) otex(nom);
   nomcanonlong(canon, nom.texte());
   return nomdetexte(canon.texte());

@@ -78,7 +78,7 @@ class base {
   lieu ici() const;
 
  private:
-  nomlieu noeud;  // the name as given
+  nomlieu lu;  // the name as given
   uint16_t nb[6];
   bool pur;  // only path chars: a relative name appended reads on
 };
