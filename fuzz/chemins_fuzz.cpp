@@ -52,7 +52,10 @@ void verifieparties(const chemin& c, const char* p, bool parse) {
   verifie(!std::strchr(c.nom.texte(), '.'), "a . in the name", p);
   const int16_t n = c.nom.longueur();
   verifie(n == 0 || (c.nom.texte()[0] != ' ' && c.nom.texte()[n - 1] != ' '), "blanks around the name", p);
-  verifie(c.ext.estvide() || c.ext.texte()[0] == '.', "an extension without its .", p);
+  // An extension set as it stands may keep blanks before its ".".
+  const char* ext = c.ext.texte();
+  while (!parse && *ext == ' ') ++ext;
+  verifie(c.ext.estvide() || *ext == '.', "an extension without its .", p);
 }
 
 void routines(const std::string& texte) {
