@@ -15,7 +15,6 @@ namespace {
 
 const char lettres[] = "ABCDEF";
 const char* const suffixes[] = {"", ":AB", ":AF", ":A", ":B", ":C"};
-constexpr int nbsuffixes = sizeof suffixes / sizeof suffixes[0];
 
 // The largest count that a rendering shows: larger ones wrap to negative.
 constexpr int32_t comptemax = 32767;
@@ -27,12 +26,17 @@ int direction(char c) {
   return -1;
 }
 
-forme formede(const char* suffixe, bool casse) {
-  for (int k = 0; k < nbsuffixes; ++k) {
-    const bool egal = casse ? std::strcmp(suffixe, suffixes[k]) == 0 : egali(suffixe, suffixes[k]);
-    if (egal) return static_cast<forme>(k);
-  }
-  return F_AUTRE;
+// The shape of a suffix of n chars: "", ":AB", ":AF", ":A", ":B" or ":C",
+// in capitals or, without casse, in either case.
+forme formede(const char* suffixe, size_t n, bool casse) {
+  if (n == 0) return F_NOEUD;
+  if (suffixe[0] != ':' || n > 3 || n < 2) return F_AUTRE;
+  auto lettre = [casse](char c) { return casse ? c : majcar(c); };
+  const char x = lettre(suffixe[1]);
+  if (n == 2) return x == 'A' ? F_A : x == 'B' ? F_B : x == 'C' ? F_C : F_AUTRE;
+  if (x != 'A') return F_AUTRE;
+  const char y = lettre(suffixe[2]);
+  return y == 'B' ? F_AB : y == 'F' ? F_AF : F_AUTRE;
 }
 
 // The counts of the canonical rendering: at most two neighbouring
@@ -134,17 +138,19 @@ uint64_t nomlieu::cle() const {
   return (a << 24) | (b << 3) | f;
 }
 
-nomlieu nomdetexte(const char* nom) {
+nomlieu nomdetexte(const char* nom) { return nomdetexte(nom, nom ? std::strlen(nom) : 0); }
+
+nomlieu nomdetexte(const char* nom, size_t longueur) {
   const char* t = nom ? nom : "";
-  nomlieu n{false, {0, 0}, F_AUTRE, {}};
-  const char* deuxpoints = std::strchr(t, ':');
-  const char* fin = deuxpoints ? deuxpoints : t + std::strlen(t);
+  const char* fin = std::find(t, t + longueur, ':');
+  const size_t n = static_cast<size_t>(t + longueur - fin);
+  nomlieu m{false, {0, 0}, F_AUTRE, {}};
   bool capitales = false;
-  if (noeudcanon(t, fin, n.l, capitales)) n.f = formede(fin, false);
-  n.canon = n.f != F_AUTRE;
+  if (noeudcanon(t, fin, m.l, capitales)) m.f = formede(fin, n, false);
+  m.canon = m.f != F_AUTRE;
   // A canonical name in other letters keeps its own text.
-  if (!n.canon || !capitales || formede(fin, true) != n.f) n.autre = t;
-  return n;
+  if (!m.canon || !capitales || formede(fin, n, true) != m.f) m.autre.assign(t, longueur);
+  return m;
 }
 
 // The suffix is read as nomcanonlong reads it after a node: a turned
@@ -162,7 +168,7 @@ nomrel nomrelde(const char* item) {
     }
     ++r.nb[d];
   }
-  r.f = r.simple ? formede(c, true) : F_AUTRE;
+  r.f = r.simple ? formede(c, std::strlen(c), true) : F_AUTRE;
   r.simple = r.f != F_AUTRE;
   return r;
 }
@@ -173,9 +179,15 @@ std::vector<nomrel> nomsrel(const char* textevirgules) {
   return v;
 }
 
-base::base(const char* texte, size_t longueur) : lu{false, {0, 0}, F_AUTRE, {}}, nb{}, pur(true) {
-  int dir = -1;
-  for (size_t k = 0; k < longueur; ++k) {
+base::base(const char* texte, size_t longueur) : lu{false, {0, 0}, F_AUTRE, {}}, nb{}, pur(true), dir(-1) {
+  lis(texte, longueur);
+  lu.autre.assign(texte, longueur);
+}
+
+// As vechexa reads a path: a letter is a step, a digit after it adds that
+// many minus one; any other char ends the path.
+void base::lis(const char* texte, size_t longueur) {
+  for (size_t k = 0; pur && k < longueur; ++k) {
     const char c = texte[k];
     const int d = direction(c);
     if (d >= 0) {
@@ -185,13 +197,13 @@ base::base(const char* texte, size_t longueur) : lu{false, {0, 0}, F_AUTRE, {}},
       nb[dir] = static_cast<uint16_t>(nb[dir] + (c - '1'));
     } else {
       pur = false;
-      break;
     }
   }
-  lu.autre.assign(texte, longueur);
 }
 
-base::base(const nomlieu& n) : lu(n), nb{}, pur(n.canon && n.f == F_NOEUD) {
+void base::poursuit(const char* suite) { lis(suite, std::strlen(suite)); }
+
+base::base(const nomlieu& n) : lu(n), nb{}, pur(n.canon && n.f == F_NOEUD), dir(-1) {
   if (!pur) {
     const std::string t = n.texte();
     *this = base(t.c_str());
@@ -199,7 +211,10 @@ base::base(const nomlieu& n) : lu(n), nb{}, pur(n.canon && n.f == F_NOEUD) {
   }
   int32_t c[6];
   comptes(n.l, c);
-  for (int k = 0; k < 6; ++k) nb[k] = static_cast<uint16_t>(c[k]);
+  for (int k = 0; k < 6; ++k) {
+    nb[k] = static_cast<uint16_t>(c[k]);
+    if (c[k] > 0) dir = k;
+  }
 }
 
 nomlieu base::nom(const nomrel& r, bool sansx) const {

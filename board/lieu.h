@@ -50,8 +50,10 @@ struct nomlieu {
   bool rendu() const { return canon && autre.empty(); }
 };
 
-// The name a text stands for (canonical when it is, ignoring case).
+// The name a text stands for (canonical when it is, ignoring case), or its
+// first chars.
 nomlieu nomdetexte(const char* nom);
+nomlieu nomdetexte(const char* nom, size_t longueur);
 
 // A name relative to a node, an item of a pattern ("CD:AF"): the steps of
 // its path and the shape of its suffix.
@@ -76,11 +78,16 @@ class base {
   nomlieu nom(const nomrel& r, bool sansx = false) const;
   // The node the name reads as, up to its first char that is no path.
   lieu ici() const;
+  // Reads on, as if the chars followed the name's.
+  void poursuit(const char* suite);
 
  private:
+  void lis(const char* texte, size_t longueur);
+
   nomlieu lu;  // the name as given
   uint16_t nb[6];
   bool pur;  // only path chars: a relative name appended reads on
+  int dir;   // the direction of the last letter read, -1 before any
 };
 
 // Spreads the keys of names over the buckets of a table: their low bits
@@ -120,6 +127,7 @@ class recueil {
 // them, kept in step with items appended at the end.
 class indexnoms {
  public:
+  indexnoms() = default;
   explicit indexnoms(const liste& l);
   int32_t indice(const nomlieu& n) const;
   int32_t indice(const char* nom) const { return indice(nomdetexte(nom)); }

@@ -25,10 +25,10 @@ const char* apresdeuxpoints(const std::string& arete) { return arete.c_str() + p
 // The node where an edge ends: its name read as a path once its first
 // ":" is taken out.
 nomlieu finde(const std::string& arete) {
-  std::string chemin = arete;
-  const size_t p = chemin.find(':');
-  if (p != std::string::npos) chemin.erase(p, 1);
-  return nomlieu{true, base(chemin.c_str()).ici(), F_NOEUD, {}};
+  const size_t p = std::min(arete.find(':'), arete.size());
+  base b(arete.c_str(), p);
+  if (p < arete.size()) b.poursuit(arete.c_str() + p + 1);
+  return nomlieu{true, b.ici(), F_NOEUD, {}};
 }
 
 // The edges by the node they start from (the text before the first ":",
@@ -41,7 +41,7 @@ class departs {
       const char* t = apresblancs(aretes[i].c_str());
       const char* deuxpoints = std::strchr(t, ':');
       if (!deuxpoints) continue;
-      const nomlieu n = nomdetexte(std::string(t, deuxpoints).c_str());
+      const nomlieu n = nomdetexte(t, static_cast<size_t>(deuxpoints - t));
       if (n.canon && n.f == F_NOEUD) parnoeud[n.cle()].indices.push_back(static_cast<int32_t>(i));
     }
   }
@@ -63,16 +63,16 @@ class departs {
   parnom<suite> parnoeud;
 };
 
-}  // namespace
+typedef std::vector<std::string> aretes;
 
-void separearetes(liste& rayons, liste& bords) {
-  const indexnoms lesrayons(rayons);
-  std::vector<std::string> restants;
-  pourchaque(bords, [&](const char* b) {
-    if (!lesrayons.contient(b)) restants.push_back(b);
-  });
+void separe(aretes& rayons, aretes& bords, int16_t moderayons, int16_t modebords) {
+  indexnoms lesrayons;
+  for (const std::string& r : rayons) lesrayons.ajoute(r.c_str());
+  aretes restants;
+  for (const std::string& b : bords)
+    if (!lesrayons.contient(b.c_str())) restants.push_back(b);
   // From the end, two equal neighbours are a rim that two hexas share.
-  std::vector<std::string> gardes, communs;
+  aretes gardes, communs;
   for (size_t k = restants.size(); k >= 1;) {
     if (k >= 2 && egali(restants[k - 1].c_str(), restants[k - 2].c_str())) {
       communs.push_back(restants[k - 1]);
@@ -83,22 +83,21 @@ void separearetes(liste& rayons, liste& bords) {
     }
   }
   std::reverse(gardes.begin(), gardes.end());
-  bords.vide();
-  ajoutetous(bords, gardes);
+  bords = std::move(gardes);
   // Inserted in sorted order one after another, each shared rim would go
   // before the equal ones inserted earlier: appended in reverse, the sort
-  // below gives the same order.
-  std::reverse(communs.begin(), communs.end());
-  ajoutetous(rayons, communs);
-  rayons.trieunique();
-  bords.trieunique();
+  // below gives the same order. In a mode where all compare equal, each
+  // would go to the head.
+  const bool ordre = moderayons == 0 || moderayons == 1;
+  rayons.insert(ordre ? rayons.end() : rayons.begin(), communs.rbegin(), communs.rend());
+  trieunique(rayons, moderayons);
+  trieunique(bords, modebords);
 }
 
 // Until a whole pass joins nothing: each edge from the last to the first
 // takes over the first edge that starts where it ends.
-void joindrearetes(liste& aretes) {
-  aretes.trie();
-  std::vector<std::string> v = textes(aretes);
+void joins(aretes& v, int16_t mode) {
+  trie(v, mode);
   std::vector<char> vivantes(v.size(), 1);
   departs depart(v);
   for (bool change = true; change;) {
@@ -112,20 +111,38 @@ void joindrearetes(liste& aretes) {
       change = true;
     }
   }
-  std::vector<std::string> jointes;
+  aretes jointes;
   for (size_t i = 0; i < v.size(); ++i)
-    if (vivantes[i]) jointes.push_back(v[i]);
-  aretes.vide();
-  ajoutetous(aretes, jointes);
+    if (vivantes[i]) jointes.push_back(std::move(v[i]));
+  v = std::move(jointes);
+}
+
+void remplace(liste& l, const aretes& v) {
+  l.vide();
+  ajoutetous(l, v);
+}
+
+}  // namespace
+
+void separearetes(liste& rayons, liste& bords) {
+  aretes r = textes(rayons), b = textes(bords);
+  separe(r, b, rayons.mode, bords.mode);
+  remplace(rayons, r);
+  remplace(bords, b);
+}
+
+void joindrearetes(liste& l) {
+  aretes v = textes(l);
+  joins(v, l.mode);
+  remplace(l, v);
 }
 
 void lignesgrille(liste& hexas, liste& interieur, liste& contour) {
   const std::vector<nomrel> motifr = nomsrel(motifrayons.texte()), motifb = nomsrel(motifbords.texte());
   // The spokes of a direction are kept once each, every rim as often as
-  // hexas have it.
-  std::vector<std::string> r[3], b[3];
-  liste aucune;
-  indexnoms vus[3] = {indexnoms(aucune), indexnoms(aucune), indexnoms(aucune)};
+  // hexas have it; each list then sorted as a list of names.
+  aretes r[3], b[3];
+  indexnoms vus[3];
   pourchaque(hexas, [&](const char* hexa) {
     const base h(hexa);
     for (const nomrel& p : motifr) {
@@ -137,25 +154,23 @@ void lignesgrille(liste& hexas, liste& interieur, liste& contour) {
       r[d].push_back(t);
     }
     for (const nomrel& p : motifb) {
-      const std::string t = h.nom(p).texte();
+      std::string t = h.nom(p).texte();
       const int d = directionarete(t.c_str());
-      if (d >= 0) b[d].push_back(t);
+      if (d >= 0) b[d].push_back(std::move(t));
     }
   });
-  liste rayons[3], bords[3];
+  aretes dedans, bord;
   for (int d = 0; d < 3; ++d) {
-    ajoutetous(rayons[d], r[d]);
-    rayons[d].trie();
-    ajoutetous(bords[d], b[d]);
-    bords[d].trie();
-    separearetes(rayons[d], bords[d]);
+    trie(r[d]);
+    trie(b[d]);
+    separe(r[d], b[d], 0, 0);
   }
   for (int d = 0; d < 3; ++d) {
-    joindrearetes(rayons[d]);
-    joindrearetes(bords[d]);
+    joins(r[d], 0);
+    joins(b[d], 0);
   }
-  interieur.vide();
-  contour.vide();
-  for (int d = 0; d < 3; ++d) interieur.transfere(rayons[d]);
-  for (int d = 0; d < 3; ++d) contour.transfere(bords[d]);
+  for (int d = 0; d < 3; ++d) dedans.insert(dedans.end(), r[d].begin(), r[d].end());
+  for (int d = 0; d < 3; ++d) bord.insert(bord.end(), b[d].begin(), b[d].end());
+  remplace(interieur, dedans);
+  remplace(contour, bord);
 }

@@ -69,12 +69,25 @@ inline void ajoutetous(liste& l, const std::vector<std::string>& v) {
   l.transfere(suite);
 }
 
-// What liste::trieunique makes of the texts in order 0: sorted ignoring
-// case, of equal texts the last one kept.
-inline void trieunique(std::vector<const char*>& v) {
+inline const char* textede(const char* t) { return t; }
+inline const char* textede(const std::string& t) { return t.c_str(); }
+
+// What liste::trie makes of the texts in a sort mode: each in turn put
+// before the equal ones already there, so equal texts end reversed.
+template <typename T>
+void trie(std::vector<T>& v, int16_t mode = 0) {
   std::reverse(v.begin(), v.end());
-  std::stable_sort(v.begin(), v.end(), [](const char* a, const char* b) { return compareci(a, b) == 2; });
-  v.erase(std::unique(v.begin(), v.end(), egali), v.end());
+  std::stable_sort(v.begin(), v.end(),
+                   [mode](const T& a, const T& b) { return comparemode(mode, textede(a), textede(b)) == 2; });
+}
+
+// What liste::trieunique makes of them: sorted, of equal texts (ignoring
+// case) the last one kept.
+template <typename T>
+void trieunique(std::vector<T>& v, int16_t mode = 0) {
+  trie(v, mode);
+  auto egales = [](const T& a, const T& b) { return egali(textede(a), textede(b)); };
+  v.erase(std::unique(v.begin(), v.end(), egales), v.end());
 }
 
 #endif

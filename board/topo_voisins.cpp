@@ -40,50 +40,60 @@ class voisinage {
   std::string de(const char* cellule, bool parhexas) {
     const size_t n = std::strlen(cellule);
     const base centre(cellule, n > 3 ? n - 3 : 0);
-    std::vector<nomlieu> trouves;
+    trouves.clear();
+    bool touscases = rangee;
     for (const nomrel& c : finitpar(cellule, ":AB") ? coinsab : coinsaf) {
       const nomlieu coin = centre.nom(c);
       if (parhexas && !leshexas.contient(coin)) continue;
       const base autour(coin);
       for (const nomrel& t : triangles) {
         nomlieu tri = autour.nom(t, true);
-        if (parhexas || lescases.contient(tri)) trouves.push_back(std::move(tri));
+        const int32_t rang = lescases.indice(tri);
+        if (!parhexas && rang == 0) continue;
+        touscases = touscases && rang > 0;
+        trouves.push_back({std::move(tri), rang});
       }
     }
     std::string out;
-    if (!parpositions(out, trouves, cellule)) partextes(out, trouves, cellule);
+    if (touscases) parpositions(out, cellule);
+    else partextes(out, cellule);
     return out;
   }
 
  private:
-  // When the cells are in order and every name gathered is a cell, the
-  // names sort as the cells' positions.
-  bool parpositions(std::string& out, const std::vector<nomlieu>& trouves, const char* cellule) {
-    if (!rangee) return false;
-    std::vector<std::pair<int32_t, size_t>> rangs;
-    for (size_t i = trouves.size(); i-- > 0;) {
-      const int32_t p = lescases.indice(trouves[i]);
-      if (p == 0) return false;
-      rangs.push_back({p, i});
+  struct trouve {
+    nomlieu nom;
+    int32_t rang;  // its position among the cells, 0 when it is none
+  };
+
+  // The cells are in order and every name gathered is a cell: the names
+  // sort as the cells' positions.
+  void parpositions(std::string& out, const char* cellule) {
+    // Gathered last first and sorted stably, so that the last of equal
+    // names is the one kept; a few names: sorted by insertion.
+    rangs.clear();
+    for (size_t i = trouves.size(); i-- > 0;) rangs.push_back({trouves[i].rang, i});
+    for (size_t i = 1; i < rangs.size(); ++i) {
+      const auto r = rangs[i];
+      size_t j = i;
+      for (; j > 0 && rangs[j - 1].first > r.first; --j) rangs[j] = rangs[j - 1];
+      rangs[j] = r;
     }
-    // Gathered last first, so that the last of equal names is the one kept.
-    std::stable_sort(rangs.begin(), rangs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const int32_t soi = lescases.indice(cellule);
     int32_t avant = 0;
     for (const auto& r : rangs) {
       if (r.first == avant || r.first == soi) continue;
       avant = r.first;
-      const nomlieu& t = trouves[r.second];
+      const nomlieu& t = trouves[r.second].nom;
       if (t.rendu() && exacts[static_cast<size_t>(r.first - 1)]) out += items[static_cast<size_t>(r.first - 1)];
       else out += textes.de(t);
       out += ',';
     }
-    return true;
   }
 
-  void partextes(std::string& out, const std::vector<nomlieu>& trouves, const char* cellule) {
+  void partextes(std::string& out, const char* cellule) {
     std::vector<const char*> noms;
-    for (const nomlieu& t : trouves) noms.push_back(textes.de(t));
+    for (const trouve& t : trouves) noms.push_back(textes.de(t.nom));
     trieunique(noms);
     auto soi = std::find_if(noms.begin(), noms.end(), [&](const char* t) { return egali(t, cellule); });
     if (cellule[0] && soi != noms.end()) noms.erase(soi);
@@ -101,6 +111,9 @@ class voisinage {
   std::vector<char> exacts;  // the cell's text is its rendering
   bool rangee;               // ordered ignoring case, no two equal
   textesnoms textes;
+  // Kept from one cell to the next.
+  std::vector<trouve> trouves;
+  std::vector<std::pair<int32_t, size_t>> rangs;
 };
 
 }  // namespace
