@@ -13,7 +13,7 @@
 void grille::setfromgrivecdef(liste& jetons) {
   vide();
   elemdef e;
-  chaine nomcase, valeur;
+  chaine nomcase;
   std::vector<std::string> hexas, cases, solutions;
   liste aucune;
   indexnoms resolues(aucune);
@@ -27,9 +27,9 @@ void grille::setfromgrivecdef(liste& jetons) {
     e.nomtri(nomcase);
     cases.push_back(nomcase.texte());
     if (e.chiffre == 0) return;
-    valeur.affecte3(txtint(e.chiffre), ",", txtint(e.note));
     // A later token for the same cell replaces its solution in place.
-    const std::string item = std::string(nomcase.texte()) + "=" + valeur.texte();
+    const std::string item =
+        std::string(nomcase.texte()) + "=" + std::to_string(e.chiffre) + "," + std::to_string(e.note);
     const int32_t p = resolues.indice(nomcase.texte());
     if (p > 0) {
       solutions[static_cast<size_t>(p - 1)] = item;

@@ -254,7 +254,43 @@ void recueil::verse(liste& l) const {
 
 lieu base::ici() const { return lieudecomptes(nb); }
 
+size_t positions::place(uint64_t cle) const {
+  const size_t masque = cles.size() - 1;
+  size_t k = hachenom()(cle) & masque;
+  while (valeurs[k] && cles[k] != cle) k = (k + 1) & masque;
+  return k;
+}
+
+int32_t positions::trouve(uint64_t cle) const { return cles.empty() ? 0 : valeurs[place(cle)]; }
+
+void positions::ajoute(uint64_t cle, int32_t position) {
+  prevoit(pleines + 1);
+  const size_t k = place(cle);
+  if (valeurs[k]) return;
+  cles[k] = cle;
+  valeurs[k] = position;
+  ++pleines;
+}
+
+// At most half full, the size a power of two.
+void positions::prevoit(size_t nombre) {
+  if (2 * nombre <= cles.size()) return;
+  size_t taille = 16;
+  while (taille < 2 * nombre) taille *= 2;
+  std::vector<uint64_t> anciennes = std::move(cles);
+  std::vector<int32_t> anciens = std::move(valeurs);
+  cles.assign(taille, 0);
+  valeurs.assign(taille, 0);
+  for (size_t k = 0; k < anciens.size(); ++k)
+    if (anciens[k]) {
+      const size_t p = place(anciennes[k]);
+      cles[p] = anciennes[k];
+      valeurs[p] = anciens[k];
+    }
+}
+
 indexnoms::indexnoms(const liste& l) {
+  canons.prevoit(static_cast<size_t>(l.nombre()));
   pourchaque(l, [&](const char* nom) { ajoute(nom); });
 }
 
@@ -268,14 +304,13 @@ int32_t indexnoms::indice(const nomlieu& n) const {
   }
   // The origin node's name is "", which a list never finds.
   if (n.f == F_NOEUD && n.l.a == 0 && n.l.b == 0) return 0;
-  auto p = canons.find(n.cle());
-  return p == canons.end() ? 0 : p->second;
+  return canons.trouve(n.cle());
 }
 
 void indexnoms::ajoute(const nomlieu& n) {
   ++nb;
   if (n.canon) {
-    canons.emplace(n.cle(), nb);
+    canons.ajoute(n.cle(), nb);
     return;
   }
   std::string k = n.autre;

@@ -123,6 +123,22 @@ class recueil {
   parnom<size_t> dernier;
 };
 
+// Positions (1 and up) by key, in one array of open slots: an index is
+// made many times over, and a table of nodes would cost an allocation for
+// every name.
+class positions {
+ public:
+  int32_t trouve(uint64_t cle) const;           // 0 when absent
+  void ajoute(uint64_t cle, int32_t position);  // a key already there keeps its position
+  void prevoit(size_t nombre);
+
+ private:
+  size_t place(uint64_t cle) const;
+  std::vector<uint64_t> cles;
+  std::vector<int32_t> valeurs;  // 0 in a free slot
+  size_t pleines = 0;
+};
+
 // The positions of the items of a list by name, as liste::indice finds
 // them, kept in step with items appended at the end.
 class indexnoms {
@@ -137,7 +153,7 @@ class indexnoms {
   void ajoute(const char* nom) { ajoute(nomdetexte(nom)); }
 
  private:
-  parnom<int32_t> canons;
+  positions canons;
   std::unordered_map<std::string, int32_t> autres;  // by text in capitals
   int32_t nb = 0;
 };

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -41,17 +42,15 @@ class voisinage {
     const size_t n = std::strlen(cellule);
     const base centre(cellule, n > 3 ? n - 3 : 0);
     trouves.clear();
+    autres.clear();
     bool touscases = rangee;
     for (const nomrel& c : finitpar(cellule, ":AB") ? coinsab : coinsaf) {
-      const nomlieu coin = centre.nom(c);
-      if (parhexas && !leshexas.contient(coin)) continue;
-      const base autour(coin);
-      for (const nomrel& t : triangles) {
-        nomlieu tri = autour.nom(t, true);
-        const int32_t rang = lescases.indice(tri);
-        if (!parhexas && rang == 0) continue;
-        touscases = touscases && rang > 0;
-        trouves.push_back({std::move(tri), rang});
+      const coin& k = lecoin(centre.nom(c));
+      if (parhexas && !k.hexa) continue;
+      for (const trouve& t : k.triangles) {
+        if (!parhexas && t.rang == 0) continue;
+        touscases = touscases && t.rang > 0;
+        trouves.push_back(&t);
       }
     }
     std::string out;
@@ -65,6 +64,33 @@ class voisinage {
     nomlieu nom;
     int32_t rang;  // its position among the cells, 0 when it is none
   };
+  // A corner node: whether it is a full hexa, and its six triangles.
+  struct coin {
+    bool hexa;
+    std::vector<trouve> triangles;
+  };
+
+  // A corner is shared by several cells: what it holds is found once.
+  const coin& lecoin(const nomlieu& c) {
+    if (!c.rendu()) {
+      autres.push_back(fais(c));
+      return autres.back();
+    }
+    auto p = coins.find(c.cle());
+    if (p == coins.end()) p = coins.emplace(c.cle(), fais(c)).first;
+    return p->second;
+  }
+
+  coin fais(const nomlieu& c) const {
+    coin k{leshexas.contient(c), {}};
+    const base autour(c);
+    for (const nomrel& t : triangles) {
+      nomlieu tri = autour.nom(t, true);
+      const int32_t rang = lescases.indice(tri);
+      k.triangles.push_back({std::move(tri), rang});
+    }
+    return k;
+  }
 
   // The cells are in order and every name gathered is a cell: the names
   // sort as the cells' positions.
@@ -72,7 +98,7 @@ class voisinage {
     // Gathered last first and sorted stably, so that the last of equal
     // names is the one kept; a few names: sorted by insertion.
     rangs.clear();
-    for (size_t i = trouves.size(); i-- > 0;) rangs.push_back({trouves[i].rang, i});
+    for (size_t i = trouves.size(); i-- > 0;) rangs.push_back({trouves[i]->rang, i});
     for (size_t i = 1; i < rangs.size(); ++i) {
       const auto r = rangs[i];
       size_t j = i;
@@ -84,7 +110,7 @@ class voisinage {
     for (const auto& r : rangs) {
       if (r.first == avant || r.first == soi) continue;
       avant = r.first;
-      const nomlieu& t = trouves[r.second].nom;
+      const nomlieu& t = trouves[r.second]->nom;
       if (t.rendu() && exacts[static_cast<size_t>(r.first - 1)]) out += items[static_cast<size_t>(r.first - 1)];
       else out += textes.de(t);
       out += ',';
@@ -93,7 +119,7 @@ class voisinage {
 
   void partextes(std::string& out, const char* cellule) {
     std::vector<const char*> noms;
-    for (const trouve& t : trouves) noms.push_back(textes.de(t.nom));
+    for (const trouve* t : trouves) noms.push_back(textes.de(t->nom));
     trieunique(noms);
     auto soi = std::find_if(noms.begin(), noms.end(), [&](const char* t) { return egali(t, cellule); });
     if (cellule[0] && soi != noms.end()) noms.erase(soi);
@@ -111,8 +137,10 @@ class voisinage {
   std::vector<char> exacts;  // the cell's text is its rendering
   bool rangee;               // ordered ignoring case, no two equal
   textesnoms textes;
+  parnom<coin> coins;
+  std::deque<coin> autres;  // the corners of one cell that are no renderings
   // Kept from one cell to the next.
-  std::vector<trouve> trouves;
+  std::vector<const trouve*> trouves;
   std::vector<std::pair<int32_t, size_t>> rangs;
 };
 

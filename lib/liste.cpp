@@ -258,7 +258,10 @@ void liste::otedoublons() {
 // stable sort of the reversed chain.
 void liste::trie() {
   std::vector<maillon*> v = noeuds(tete);
-  if (v.size() < 2) return;
+  // In order and without equal items, re-inserting changes nothing.
+  bool range = true;
+  for (size_t k = 1; range && k < v.size(); ++k) range = comparemode(mode, v[k - 1]->texte, v[k]->texte) == 2;
+  if (range) return;
   std::reverse(v.begin(), v.end());
   const int16_t m = mode;
   std::stable_sort(v.begin(), v.end(),
