@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/mesure_win.h"
 #include "board/topo.h"
 #include "front/appli.h"
 #include "front/chargegri.h"
@@ -31,17 +32,6 @@ const char grillemesuree[] = "2404-2";
 const int16_t taillemesuree = 70;
 const int nbmesures = 100;
 
-double maintenant() {
-  static LARGE_INTEGER frequence = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(frequence.QuadPart);
-}
-
 // The median duration of f in milliseconds.
 template <typename F>
 double mediane(F f) {
@@ -53,8 +43,7 @@ double mediane(F f) {
     GdiFlush();
     durees.push_back(maintenant() - debut);
   }
-  std::sort(durees.begin(), durees.end());
-  return (durees[nbmesures / 2 - 1] + durees[nbmesures / 2]) / 2;
+  return ::mediane(durees);
 }
 
 // A picture compatible with the screen, selected into a memory context.

@@ -1,63 +1,97 @@
+// Start-up, in its order, and the message loop.
 #include <windows.h>
 
+#include "board/grillesint.h"
+#include "board/topo.h"
 #include "front/appli.h"
+#include "front/chargegri.h"
+#include "front/curseurs.h"
+#include "front/demfen.h"
+#include "front/fenprinc.h"
+#include "front/miseenpage.h"
+#include "front/palette.h"
+#include "front/panneau.h"
+#include "front/placement.h"
+#include "front/progres.h"
+#include "front/zonefen.h"
+#include "lib/couleurs.h"
+#include "lib/initlib.h"
+#include "lib/message.h"
+#include "lib/nombres.h"
+#include "lib/nomexe.h"
 #include "lib/plateforme.h"
 
 const char nomclasseprinc[] = "DemoKUTO";
 
 namespace {
 
-const char titreprovisoire[] = "K-U-TO demo 173";
-// A caption and a system menu with a minimise box: no resizing frame, no
-// maximise box.
-const DWORD stylefenprinc = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-const uint32_t drapeauxerreur = PLAT_MB_ICONEXCLAMATION | PLAT_MB_SYSTEMMODAL;
+// The exit code of a start-up that cannot go on.
+constexpr int echecdemarrage = 1;
 
-LRESULT surfermeture(HWND fen) {
-  DestroyWindow(fen);
-  return 0;
+int echec(const char* texte) {
+  plat_boite(texte, "Error!", PLAT_MB_ICONEXCLAMATION | PLAT_MB_SYSTEMMODAL);
+  return echecdemarrage;
 }
 
-LRESULT CALLBACK procprinc(HWND fen, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_CLOSE: return surfermeture(fen);
-    case WM_DESTROY: PostQuitMessage(0); return 0;
-    default: return DefWindowProcA(fen, msg, wp, lp);
-  }
-}
-
-bool enregistreclasse(HINSTANCE instance) {
-  WNDCLASSEXA wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = procprinc;
-  wc.hInstance = instance;
-  wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  wc.lpszClassName = nomclasseprinc;
-  return RegisterClassExA(&wc) != 0;
+// All that comes before the state and the windows: the title number, the
+// title, the library and the modules, the executable's name and its rule,
+// the splash panel, the name of the progress file.
+bool prepare(hmodule instance) {
+  chargegriint(0, "X");
+  fixetitre(numtitre);
+  initlib(titrefen.texte());
+  trace(prefixetrace, "MODULE: ", "front");
+  initmodes();
+  nomexe.affecte("K-U-TO-demo#");
+  nomexe.remplace("#", txtint(numtitre));
+  fenaccueil.settaille(largaccueil, hautaccueil, eclaircit(COUL_BLEU));
+  fenaccueil.centreecran();
+  if (!fenaccueil.cree(instance)) return false;
+  verifnomexe(nomexe.texte(), true);
+  fichierprogres.affecte2(titrefen.texte(), ".TXT");
+  return true;
 }
 
 }  // namespace
 
-int lancejeu(hmodule module, int affichage) {
-  HINSTANCE instance = reinterpret_cast<HINSTANCE>(module);
-  if (!enregistreclasse(instance)) {
-    plat_boite("Window Registration Failed!", "Error!", drapeauxerreur);
-    return 0;
-  }
-  HWND fen = CreateWindowExA(0, nomclasseprinc, titreprovisoire, stylefenprinc, 100, 100, 640, 480, nullptr, nullptr,
-                             instance, nullptr);
-  if (!fen) {
-    plat_boite("Window Creation Failed!", "Error!", drapeauxerreur);
-    return 0;
-  }
-  ShowWindow(fen, affichage);
-  UpdateWindow(fen);
-  MSG msg;
-  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+int demarrejeu(hmodule instance, int) {
+  hinstance = instance;
+  verrouredessin = 0;
+  if (!prepare(instance)) return echecdemarrage;
+  initetat();
+  setlistegriint();
+  chiffrecour = 1;
+  chargeprogres();
+  montreaccueil();
+  if (!enregistrefenprinc(instance)) return echec("Window Registration Failed!");
+  calcrectfen();
+  etatcreation = 2;
+  hwndprinc = creefenprinc(instance);
+  if (!hwndprinc) return echec("Window Creation Failed!");
+  EnableWindow(poignee<HWND>(hwndprinc), TRUE);
+  fenaccueil.setproprio(hwndprinc);
+  creecurseurs();
+  cachefenprinc();
+  decalclient(zonefenprinc, hwndprinc);
+  rectgrille.carre(40);
+  replacefen();
+  chargegrille(numgri, "");
+  settca(taillecase);
+  appliqueregioninit(hwndprinc);
+  fenprete = 1;
+  replacefen();
+  disposepanneau();
+  demarre = 1;
+  return 0;
+}
+
+int bouclejeu() {
+  MSG msg{};
+  BOOL r;
+  while ((r = GetMessageA(&msg, nullptr, 0, 0)) > 0) {
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
-  return static_cast<int>(msg.wParam);
+  // A failing loop is no clean exit.
+  return r < 0 ? echecdemarrage : static_cast<int>(msg.wParam);
 }

@@ -17,6 +17,9 @@ void chargegriint(int16_t slot, const char* nom) {
     if (niveaugri > 0) v.setniveau(niveaugri);
     v.fttabcases();
     v.ftbco();
+    // The clues at once: saved progress that contradicts one is refused,
+    // and the candidates respect them from the start.
+    v.ftniveau();
     // The grid already in the view is not rebuilt: its play goes.
     v.effacejeu();
     v.effacemarques();

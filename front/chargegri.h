@@ -16,6 +16,12 @@ extern int16_t modeaffgri;
 // was. The slot is 0 to 15.
 void chargegriint(int16_t slot, const char* nom);
 
+// Loads built-in grid number n (item n of listegriint, or the given name)
+// into slot 0 and applies the progress saved for n, showing the splash
+// panel until the next paint of the board; the play of the grid that was
+// there is gone. Returns 1, the grid was loaded.
+int16_t chargegrille(int16_t n, const char* nom);
+
 // The first slot 1 to 15 whose grid has that name (case ignored) or no
 // name; 0 when none.
 int16_t cherchenomgri(const char* nom);

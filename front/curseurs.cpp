@@ -1,7 +1,10 @@
 #include "front/curseurs.h"
 
-void debutattente() { ++nbattente; }
+void debutattente() {
+  if (++nbattente == 1) setcurseur(0);
+}
 
 void finattente() {
-  if (--nbattente < 0) nbattente = 0;
+  if (--nbattente == 0) setcurseur(0);
+  if (nbattente < 0) nbattente = 0;
 }

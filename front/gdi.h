@@ -45,10 +45,15 @@ hobjet gdi_creepolice(int32_t hauteur, int32_t largeur, int32_t escapement, uint
 hobjet gdi_selectionne(hcontexte dc, hobjet objet);
 bool gdi_supprime(hobjet objet);
 int32_t gdi_vivants();
+// An object the window side made with a call of its own (a region): it
+// counts from here on, and gdi_supprime deletes it.
+hobjet gdi_compte(hobjet objet);
 
 // A memory context compatible with the given one; counted as an object.
 hcontexte gdi_creecontexte(hcontexte modele);
 void gdi_supprimecontexte(hcontexte dc);
+// A bitmap of that size in the format of the given context.
+hobjet gdi_creebitmap(hcontexte modele, int32_t largeur, int32_t hauteur);
 // Dots per inch, and the device's size in pixels.
 void gdi_resolution(hcontexte dc, int16_t& x, int16_t& y);
 void gdi_taillepixels(hcontexte dc, int16_t& largeur, int16_t& hauteur);

@@ -39,7 +39,13 @@ bool gdi_supprime(hobjet objet) {
 
 int32_t gdi_vivants() { return vivants; }
 
+hobjet gdi_compte(hobjet objet) {
+  if (objet) ++vivants;
+  return objet;
+}
+
 hcontexte gdi_creecontexte(hcontexte) { return nouveau<contexte_>(); }
+hobjet gdi_creebitmap(hcontexte, int32_t, int32_t) { return nouveau<objetgdi_>(); }
 void gdi_supprimecontexte(hcontexte dc) {
   if (dc) --vivants;
 }

@@ -74,6 +74,8 @@ bool gdi_supprime(hobjet objet) {
 
 int32_t gdi_vivants() { return vivants; }
 
+hobjet gdi_compte(hobjet objet) { return compte(obj_(objet)); }
+
 hcontexte gdi_creecontexte(hcontexte modele) {
   HDC dc = CreateCompatibleDC(dc_(modele));
   if (dc) ++vivants;
@@ -82,6 +84,10 @@ hcontexte gdi_creecontexte(hcontexte modele) {
 
 void gdi_supprimecontexte(hcontexte dc) {
   if (dc && DeleteDC(dc_(dc))) --vivants;
+}
+
+hobjet gdi_creebitmap(hcontexte modele, int32_t largeur, int32_t hauteur) {
+  return compte(CreateCompatibleBitmap(dc_(modele), largeur, hauteur));
 }
 
 void gdi_resolution(hcontexte dc, int16_t& x, int16_t& y) {

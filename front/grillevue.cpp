@@ -128,9 +128,11 @@ int16_t grillevue::setseuil(int16_t s) {
 void grillevue::appliquedef() {
   chaine cle;
   cle.affecte2(nomvue.texte(), ",");
-  const bool neuve = !egali(cle.texte(), derniercle.texte());
+  // The same name in another view is another grid to build.
+  const bool neuve = !egali(cle.texte(), derniercle.texte()) || vuederniercle != this;
   if (neuve) {
     derniercle.affecte(cle.texte());
+    vuederniercle = this;
     setfromgrivecdef(lignesdef);
   }
   grille::setseuil(seuilvue);

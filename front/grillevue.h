@@ -123,8 +123,10 @@ extern grillevue tabgrilles[NBGRILLES];
 // The current view and its index.
 extern grillevue* grillecour;
 extern int16_t numgrillecour;
-// The name of the last definition applied, followed by ",".
+// The name of the last definition applied, followed by ",", and the view
+// it was applied to.
 extern chaine derniercle;
+extern const grillevue* vuederniercle;
 // The board's box in millimetres, written by cadremm.
 extern xrect rectgrille;
 

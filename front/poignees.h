@@ -16,4 +16,11 @@ typedef module_* hmodule;      // a module instance (the program, for resources)
 typedef fenetre_* hfenetre;    // a window
 typedef curseur_* hcurseur;    // a cursor
 
+// The *_win.cpp files turn an opaque handle into the system's and back:
+// poignee<HWND>(f), poignee<hfenetre>(hwnd).
+template <typename V, typename D>
+V poignee(D d) {
+  return reinterpret_cast<V>(d);
+}
+
 #endif

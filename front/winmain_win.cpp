@@ -3,5 +3,6 @@
 #include "front/appli.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int affichage) {
-  return lancejeu(reinterpret_cast<hmodule>(instance), affichage);
+  const int code = demarrejeu(poignee<hmodule>(instance), affichage);
+  return code != 0 ? code : bouclejeu();
 }

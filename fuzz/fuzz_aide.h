@@ -1,5 +1,5 @@
 // What every fuzz target shares: a check that stops the run with its reason,
-// and one scratch folder per process.
+// one scratch folder per process, and the input written as a file there.
 #ifndef KUTO_FUZZ_FUZZ_AIDE_H
 #define KUTO_FUZZ_FUZZ_AIDE_H
 
@@ -40,6 +40,14 @@ struct dossierfuzz {
 inline const std::string& dossierscratch() {
   static dossierfuzz d;
   return d.racine;
+}
+
+// The input as a file, for the readers of files.
+inline void ecrisfichier(const std::string& chemin, const void* octets, size_t n) {
+  FILE* f = std::fopen(chemin.c_str(), "wb");
+  verifie(f != nullptr, "cannot write the scratch file");
+  if (n) std::fwrite(octets, 1, n, f);
+  std::fclose(f);
 }
 
 #endif

@@ -36,13 +36,6 @@ const std::string& copiescratch() {
   return f;
 }
 
-void ecrisfichier(const std::string& chemin, const uint8_t* data, size_t size) {
-  FILE* f = std::fopen(chemin.c_str(), "wb");
-  verifie(f != nullptr, "cannot write the scratch file");
-  if (size) std::fwrite(data, 1, size, f);
-  std::fclose(f);
-}
-
 // Every line the reader returns, checked; their number is bounded by the
 // bytes of the file, so a reader that never reaches the end is caught too.
 void litlignes(const std::string& chemin, size_t size) {

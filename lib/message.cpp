@@ -5,13 +5,17 @@
 
 chaine titremessage;
 void* hwndmessage = nullptr;
+int16_t boitesouvertes = 0;
 
 namespace {
 
 int32_t boite(const char* texte, uint32_t drapeaux, uint32_t boutons, uint32_t icone) {
   prepatitre();
   if (drapeaux == 0) drapeaux = icone;
-  return plat_boite(texte, titremessage.texte(), drapeaux | boutons | BOITE_SYSTEME);
+  ++boitesouvertes;
+  const int32_t reponse = plat_boite(texte, titremessage.texte(), drapeaux | boutons | BOITE_SYSTEME);
+  --boitesouvertes;
+  return reponse;
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 
 extern chaine titremessage;  // empty until the first box takes titreappli
 extern void* hwndmessage;    // the owner of the boxes: always none
+// Boxes open at this moment: each runs its own message loop, so the
+// program's window procedures run inside it.
+extern int16_t boitesouvertes;
 
 // Flags of a box, with the system's values: one icon, possibly the second
 // button as default. The buttons and system-modal are added by each call.

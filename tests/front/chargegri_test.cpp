@@ -49,15 +49,58 @@ TEST_F(Chargement, GrilleInterneDansSaVue) {
     EXPECT_EQ(t.find('#'), std::string::npos) << t;
     EXPECT_NE(t.find('%'), std::string::npos) << t;
   }
-  // Built, with its tables and every candidate computed: no cell holds a
-  // value until the clues are applied before the first drawing.
+  // Built, with its tables, its clues and every candidate computed: no
+  // empty cell keeps the digit of a clue it shares a corner with.
   ASSERT_GT(v.nbcases, 0);
   ASSERT_NE(v.tabcases, nullptr);
   ASSERT_NE(v.bcocour, nullptr);
-  for (int16_t n = 1; n <= v.nbcases; ++n) EXPECT_EQ(v.candidats(n), 63) << n;
+  const int16_t indices = v.nbdonnees();
+  EXPECT_GT(indices, 0);
+  EXPECT_LT(indices, v.nbcases);
+  int16_t barrees = 0;
+  for (int16_t n = 1; n <= v.nbcases; ++n) {
+    if (v.estdonnee(n)) {
+      EXPECT_EQ(v.valeur(n), v.tabcases[n].val) << n;
+      continue;
+    }
+    EXPECT_EQ(v.valeur(n), 0) << n;
+    for (int16_t k = 0; k < NBVOISINS; ++k) {
+      const int16_t w = v.voisin(n, k);
+      if (w <= 0 || !v.estdonnee(w)) continue;
+      EXPECT_FALSE(v.estcandidat(n, v.valeur(w))) << n << " beside " << w;
+      ++barrees;
+    }
+  }
+  EXPECT_GT(barrees, 0);
   tabgrilles[4].ftdessin();
-  EXPECT_GT(v.nbdonnees(), 0);
-  EXPECT_LT(v.nbdonnees(), v.nbcases);
+  EXPECT_EQ(v.nbdonnees(), indices);
+}
+
+// Saved progress is read against the clues of the grid just loaded: one
+// that puts another digit on a clue is refused whole, one that agrees with
+// them is taken.
+TEST_F(Chargement, ProgresContreIndiceRefuse) {
+  chargegriint(0, "2029-5");
+  grillevue& v = tabgrilles[0];
+  int16_t indice = 1, libre = 1;
+  while (indice <= v.nbcases && !v.estdonnee(indice)) ++indice;
+  while (libre <= v.nbcases && v.estdonnee(libre)) ++libre;
+  ASSERT_LE(indice, v.nbcases);
+  ASSERT_LE(libre, v.nbcases);
+  // One code per cell: "G" empty, "A" to "F" the digits 1 to 6.
+  std::string progres(static_cast<size_t>(v.nbcases), 'G');
+  const int16_t autre = static_cast<int16_t>(v.valeur(indice) % 6 + 1);
+  progres[static_cast<size_t>(indice - 1)] = static_cast<char>('A' + autre - 1);
+  progres[static_cast<size_t>(libre - 1)] = 'C';
+  v.litjeu(progres.c_str());
+  v.ftdessin();
+  EXPECT_EQ(v.valeur(libre), 0);
+  EXPECT_NE(v.valeur(indice), autre);
+
+  progres[static_cast<size_t>(indice - 1)] = static_cast<char>('A' + v.valeur(indice) - 1);
+  v.litjeu(progres.c_str());
+  v.ftdessin();
+  EXPECT_EQ(v.valeur(libre), 3);
 }
 
 // Loading the grid already in the view starts it again: the definition is
@@ -80,6 +123,18 @@ TEST_F(Chargement, RechargementDeLaMemeGrille) {
   EXPECT_EQ(v.tabcases[n + 1].marques, 0);
   EXPECT_EQ(v.nbdonnees(), indices);
   EXPECT_NE(v.candidats(n), 0);
+}
+
+// A grid built in one view is built again in the next view that loads it,
+// not taken for the one already there.
+TEST_F(Chargement, MemeGrilleDansUneAutreVue) {
+  chargegriint(0, "1251-1");
+  chargegriint(1, "2306-3");
+  chargegriint(0, "2306-3");
+  EXPECT_EQ(tabgrilles[0].nbcases, tabgrilles[1].nbcases);
+  EXPECT_EQ(tabgrilles[0].nbhexas, tabgrilles[1].nbhexas);
+  for (int16_t n = 1; n <= tabgrilles[0].nbcases; ++n)
+    EXPECT_EQ(tabgrilles[0].tabcases[n].val, tabgrilles[1].tabcases[n].val) << n;
 }
 
 TEST_F(Chargement, NomInconnuLaisseLaVue) {

@@ -15,8 +15,8 @@
 
 namespace {
 
-// Bitmap resource 1 of the test program (tests/front/essai.rc).
-const int16_t ressourceessai = 1;
+// Bitmap resource 100 of the test program (tests/front/essai.rc).
+const int16_t ressourceessai = 100;
 // The system's bitmap of a close box, its application icon and arrow.
 const int16_t bitmapfermer = 32754, iconeappli = 32512, curseurfleche = 32512;
 

@@ -78,4 +78,25 @@ TEST_F(Message, TitreVideJusquAuPremierTitreConnu) {
   EXPECT_EQ(vues[2].titre, "K-U-TO");  // kept once taken
 }
 
+// A box counts as open for as long as it is shown, whatever its kind, so
+// that the window procedures it runs know it.
+int16_t ouvertespendant = -1;
+int32_t compteouvertes(const char*, const char*, uint32_t) {
+  ouvertespendant = boitesouvertes;
+  return PLAT_IDOK;
+}
+
+TEST(MessageOuvert, UneBoiteOuverteSeCompte) {
+  plat_setrepondeur(compteouvertes);
+  EXPECT_EQ(boitesouvertes, 0);
+  for (int32_t (*montre)() : {+[] { return message("a", 0); }, +[] { return static_cast<int32_t>(ouinon("b", 0)); },
+                              +[] { return static_cast<int32_t>(okannule("c", 0)); }}) {
+    ouvertespendant = -1;
+    montre();
+    EXPECT_EQ(ouvertespendant, 1);
+    EXPECT_EQ(boitesouvertes, 0);
+  }
+  plat_setrepondeur(nullptr);
+}
+
 }  // namespace

@@ -1,0 +1,145 @@
+// The main window's procedure: one small handler per message, and the work
+// every handled message shares on its way out.
+#include <windows.h>
+
+#include "front/appli.h"
+#include "front/chronos.h"
+#include "front/curseurs.h"
+#include "front/fenprinc.h"
+#include "front/miseenpage.h"
+#include "front/palette.h"
+#include "front/placement.h"
+#include "front/progres.h"
+#include "front/selchiffre.h"
+
+namespace {
+
+// The one timer: it refreshes the chronometer.
+constexpr UINT_PTR minuteriechrono = 1;
+
+bool estprincipale(HWND f) { return f == poignee<HWND>(hwndprinc); }
+
+// A client point from the long parameter: both halves taken unsigned.
+void pointclient(LPARAM lp, int32_t& x, int32_t& y) {
+  x = LOWORD(lp);
+  y = HIWORD(lp);
+}
+
+LRESULT surcreation(HWND f) {
+  if (etatcreation == 2) {
+    settailleclient(poignee<hfenetre>(f));
+    ecransprets = 0;
+    notecentre();
+    if (chro) SetTimer(f, minuteriechrono, periodechrono, nullptr);
+  }
+  etatcreation = 0;
+  return 1;
+}
+
+LRESULT surdestruction(HWND f) {
+  if (!estprincipale(f)) return 0;
+  KillTimer(f, minuteriechrono);
+  detruitcurseurs();
+  PostQuitMessage(0);
+  return 0;
+}
+
+LRESULT surtaille(WPARAM wp) {
+  if (wp == SIZE_MINIMIZED) setpause(1);
+  if (wp == SIZE_MAXIMIZED) setpause(0);
+  return 0;
+}
+
+LRESULT surpeinture(HWND f) {
+  peint(poignee<hfenetre>(f));
+  return 1;
+}
+
+// Until the messages come, closing is a plain exit.
+LRESULT surfermeture(HWND f) {
+  if (estprincipale(f)) DestroyWindow(f);
+  return 0;
+}
+
+LRESULT surminuterie(WPARAM wp) {
+  if (LOWORD(wp) == minuteriechrono) affchrono();
+  return 0;
+}
+
+// A release on a shown scroll arrow pans the board by one cell.
+LRESULT surlachegauche(LPARAM lp) {
+  pointclient(lp, xlache, ylache);
+  clicfleches(xlache, ylache);
+  return 1;
+}
+
+LRESULT surdeplacement(HWND f) {
+  notepositionfen(poignee<hfenetre>(f));
+  return 1;
+}
+
+// The redraw request, the pause of a minimised game, the keyboard.
+void finmessage(HWND f) {
+  if (servisredessin(estprincipale(f))) redessine(poignee<hfenetre>(f));
+  const bool reduite = IsIconic(poignee<HWND>(hwndprinc)) != 0;
+  if (reduite && !enpause) setpause(1);
+  if (!reduite && enpause) setpause(0);
+  lisclavier();
+}
+
+LRESULT CALLBACK fenprincproc(HWND f, UINT msg, WPARAM wp, LPARAM lp) {
+  entreemessage(estprincipale(f));
+  LRESULT r = 0;
+  switch (msg) {
+    case WM_CREATE: r = surcreation(f); break;
+    case WM_DESTROY: r = surdestruction(f); break;
+    case WM_SIZE: r = surtaille(wp); break;
+    case WM_PAINT: r = surpeinture(f); break;
+    case WM_CLOSE: r = surfermeture(f); break;
+    case WM_ERASEBKGND: r = 0; break;
+    case WM_TIMER: r = surminuterie(wp); break;
+    case WM_LBUTTONUP: r = surlachegauche(lp); break;
+    case WM_MOVING: r = surdeplacement(f); break;
+    default: return DefWindowProcA(f, msg, wp, lp);
+  }
+  finmessage(f);
+  return r;
+}
+
+}  // namespace
+
+void settailleclient(hfenetre f) {
+  RECT r{};
+  GetClientRect(poignee<HWND>(f), &r);
+  largclient = static_cast<int16_t>(r.right - r.left);
+  hautclient = static_cast<int16_t>(r.bottom - r.top);
+  centreclient[0] = static_cast<int16_t>(largclient / 2);
+  centreclient[1] = static_cast<int16_t>(hautclient / 2);
+}
+
+void redessine(hfenetre f) {
+  InvalidateRect(poignee<HWND>(f), nullptr, FALSE);
+  aredessiner = 0;
+}
+
+bool enregistrefenprinc(hmodule instance) {
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = fenprincproc;
+  wc.hInstance = poignee<HINSTANCE>(instance);
+  wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+  wc.hIconSm = LoadIcon(nullptr, IDI_APPLICATION);
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszClassName = nomclasseprinc;
+  return RegisterClassExA(&wc) != 0;
+}
+
+hfenetre creefenprinc(hmodule instance) {
+  // A caption and a system menu with a minimise box: no resizing frame, no
+  // maximise box, hidden until start-up has placed it.
+  constexpr DWORD style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  return poignee<hfenetre>(CreateWindowExA(0, nomclasseprinc, titrefen.texte(), style, rectfen[0], rectfen[1],
+                                           rectfen[2], rectfen[3], nullptr, nullptr, poignee<HINSTANCE>(instance),
+                                           nullptr));
+}
