@@ -70,6 +70,7 @@ bool plat_vidange(FILE* f);
 // name goes to nom (a heap text); null when none can be made.
 char* plat_suitliens(const char* chemin);
 FILE* plat_creepres(const char* chemin, char*& nom);
+enum : int32_t { PLAT_NOMSPROVISOIRES = 100 };  // the k that plat_creepres tries
 int32_t plat_derniereerreur();
 
 // Folders: created only when nothing exists under the path.

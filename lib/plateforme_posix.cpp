@@ -238,8 +238,6 @@ bool litlien(const std::string& lien, std::string& texte) {
 
 // As many links as the system itself follows in one path.
 constexpr int maxliens = 40;
-// Names tried for one save before giving up.
-constexpr int maxessais = 100;
 
 }  // namespace
 
@@ -263,7 +261,7 @@ FILE* plat_creepres(const char* chemin, char*& nom) {
   nom = nullptr;
   struct stat ancien {};
   const bool garde = stat(chemin, &ancien) == 0 && S_ISREG(ancien.st_mode);
-  for (int k = 0; k < maxessais; ++k) {
+  for (int k = 0; k < PLAT_NOMSPROVISOIRES; ++k) {
     const std::string n = std::string(chemin) + "." + std::to_string(getpid()) + "-" + std::to_string(k) + ".tmp";
     const int fd = open(n.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EEXIST) continue;

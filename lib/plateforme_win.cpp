@@ -139,8 +139,6 @@ bool plat_vidange(FILE* f) {
 
 namespace {
 
-// Names tried for one save before giving up.
-constexpr int maxessais = 100;
 // What a save carries over from the file it replaces; read-only is not
 // among them (such a file cannot be replaced at all).
 constexpr DWORD attributsgardes =
@@ -197,7 +195,7 @@ FILE* plat_creepres(const char* chemin, char*& nom) {
   nom = nullptr;
   const DWORD attributs = GetFileAttributesA(chemin);
   const bool garde = attributs != INVALID_FILE_ATTRIBUTES && !(attributs & FILE_ATTRIBUTE_DIRECTORY);
-  for (int k = 0; k < maxessais; ++k) {
+  for (int k = 0; k < PLAT_NOMSPROVISOIRES; ++k) {
     const std::string n =
         std::string(chemin) + "." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(k) + ".tmp";
     HANDLE h = CreateFileA(n.c_str(), GENERIC_WRITE | WRITE_DAC, FILE_SHARE_READ, nullptr, CREATE_NEW,
