@@ -15,8 +15,7 @@ void grille::setfromgrivecdef(liste& jetons) {
   elemdef e;
   chaine nomcase;
   std::vector<std::string> hexas, cases, solutions;
-  liste aucune;
-  indexnoms resolues(aucune);
+  indexnoms resolues;
   pourchaque(jetons, [&](const char* jeton) {
     e.lit(jeton);
     if (e.marquex) {

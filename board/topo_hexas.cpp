@@ -145,16 +145,16 @@ void triexterieurs(liste& enclos, liste& exterieurs, liste& cases, liste& hexas)
 
   // Sorted and without doubles, each triangle is found at its own place.
   const std::vector<std::string> noms = textes(enclos);
-  const indexnoms position(enclos);
+  const indexnoms places(enclos);
   std::vector<char> reste(noms.size(), 1);
   std::deque<std::string> file;
-  auto sort = [&](int32_t i) {
+  auto sors = [&](int32_t i) {
     reste[static_cast<size_t>(i)] = 0;
     file.push_back(noms[static_cast<size_t>(i)]);
   };
   for (const char* paire : pairesdirections) {
     const int32_t i = graine(noms, reste, paire);
-    if (i >= 0) sort(i);
+    if (i >= 0) sors(i);
   }
   const std::vector<nomrel> autour[2] = {nomsrel(":AF,B:AF,C:AF"), nomsrel(":AB,E:AB,F:AB")};
   std::vector<std::string> dehors;
@@ -162,8 +162,8 @@ void triexterieurs(liste& enclos, liste& exterieurs, liste& cases, liste& hexas)
     std::string pris = std::move(file.front());
     file.pop_front();
     for (const nomlieu& v : bordants(pris, autour)) {
-      const int32_t p = position.indice(v);
-      if (p > 0 && reste[static_cast<size_t>(p - 1)]) sort(p - 1);
+      const int32_t p = places.indice(v);
+      if (p > 0 && reste[static_cast<size_t>(p - 1)]) sors(p - 1);
     }
     dehors.push_back(std::move(pris));
   }
@@ -181,8 +181,7 @@ void adjacenceshexa(liste& out, liste& pleins, liste& partiels) {
   out.vide();
   const indexnoms lespleins(pleins), lespartiels(partiels);
   const std::vector<nomrel> pas = directions();
-  liste aucune;
-  indexnoms vues(aucune);
+  indexnoms vues;
   std::vector<std::string> lignes;
   pourchaque(pleins, [&](const char* hexa) {
     const base h(hexa);
@@ -283,8 +282,7 @@ void otehexascouverts(liste& noeuds, liste& inutilisee, listecle& solutions) {
 // name is "").
 int16_t cotesliberes(vechexa& travail, liste& hexas) {
   std::vector<lieu> lieux;
-  liste aucune;
-  indexnoms presents(aucune);
+  indexnoms presents;
   pourchaque(hexas, [&](const char* hexa) {
     travail.litchemin(hexa);
     travail.normalise();
