@@ -6,11 +6,18 @@
 // empty cells hold a value, a third of the others pencil marks. Medians of
 // 100 runs, timed with the performance counter.
 //
+// Then the rules pages, as the paint of the rules mode draws them onto an
+// 800 x 600 picture: the first paint of a page (which loads its picture
+// from the resources) and a later one, and the peak working set of the
+// process once all nine pages have been drawn, every picture loaded.
+//
 // A Windows program, run by hand in a display (not by the tests):
 //   cmake --build build/win --target bench_dessin
 //   xvfb-run -a -s "-screen 0 1280x1024x24" cmake/wine-run.sh
 //     build/win/wineprefix build/win/bench/bench_dessin.exe
 #include <windows.h>
+
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +30,7 @@
 #include "front/dessingri.h"
 #include "front/feuille.h"
 #include "front/grillevue.h"
+#include "front/pages.h"
 #include "front/palette.h"
 #include "front/porteurs.h"
 
@@ -81,9 +89,36 @@ void milieudepartie(grillevue& v) {
   }
 }
 
-}  // namespace
+double megaoctets(SIZE_T n) { return static_cast<double>(n) / (1024.0 * 1024.0); }
 
-int main() {
+// The rules pages on a picture of the screen's kind, as feuilledessin
+// stands after the board's paint.
+void pages(HDC ecran) {
+  hinstance = reinterpret_cast<hmodule>(GetModuleHandleA(nullptr));
+  imagememoire page(ecran, largpage, hautpage);
+  feuilledessin.sethdc(reinterpret_cast<hcontexte>(page.dc));
+  const auto dessine = [&](int16_t n) {
+    dessinpage(n);
+    GdiFlush();
+  };
+  PROCESS_MEMORY_COUNTERS avant{};
+  GetProcessMemoryInfo(GetCurrentProcess(), &avant, sizeof avant);
+  const double debut = maintenant();
+  dessine(1);
+  const double premiere = maintenant() - debut;
+  const double suivante = mediane([&] { dessine(1); });
+  for (int16_t n = 2; n <= 9; ++n) dessine(n);
+  PROCESS_MEMORY_COUNTERS apres{};
+  GetProcessMemoryInfo(GetCurrentProcess(), &apres, sizeof apres);
+  std::printf("rules page 1, first paint (loads its picture): %.3f ms\n", premiere);
+  std::printf("rules page 1, later paint:                     %.3f ms (median of %d)\n", suivante, nbmesures);
+  std::printf("working set before the pages: %.1f MB; peak after all nine: %.1f MB (goal: under 64 MB)\n",
+              megaoctets(avant.WorkingSetSize), megaoctets(apres.PeakWorkingSetSize));
+  feuilledessin.sethdc(nullptr);
+}
+
+// The board's timings, on pictures of its own that go when it is done.
+void plateau(HDC ecran) {
   initmodes();
   chargegriint(0, grillemesuree);
   grillevue& v = tabgrilles[0];
@@ -100,7 +135,6 @@ int main() {
   v.cadre(r);
   const int marge = taillemesuree, l = r.droite - r.gauche + 2 * marge, h = r.haut - r.bas + 2 * marge;
 
-  HDC ecran = GetDC(nullptr);
   imagememoire arriere(ecran, l, h), premier(ecran, l, h);
   prepafeuille(feuilledessin, reinterpret_cast<hcontexte>(arriere.dc), "mesure");
   feuilledessin.settaille(static_cast<int16_t>(l), static_cast<int16_t>(h));
@@ -145,6 +179,14 @@ int main() {
   std::printf("three rings:                              %.3f ms (median of %d)\n", tanneaux, nbmesures);
   std::printf("both layers:                              %.3f ms (median of %d)\n", ttout, nbmesures);
   DeleteObject(cyan);
+}
+
+}  // namespace
+
+int main() {
+  HDC ecran = GetDC(nullptr);
+  plateau(ecran);
+  pages(ecran);
   ReleaseDC(nullptr, ecran);
   return 0;
 }

@@ -61,7 +61,9 @@ void setappli(int16_t n) {
 
 bool estappli(int16_t n) { return appli == n; }
 
-const char* prefixetitre() { return decodetexte(TEXTECODE("K-U-TO demo ")); }
+// The product name and a blank before the title number; the rules pages
+// centre it as their title and set the registered sign just right of it.
+const char* prefixetitre() { return decodetexte(TEXTECODE("K-U-TO ")); }
 
 void fixetitre(int16_t numero) { titrefen.affecte2(prefixetitre(), txtint(numero)); }
 

@@ -166,6 +166,32 @@ bool gdi_tailleimage(hobjet image, int16_t genre, int16_t& largeur, int16_t& hau
 
 void gdi_etirementnoirblanc(hcontexte dc) { SetStretchBltMode(dc_(dc), BLACKONWHITE); }
 
+namespace {
+
+// Wine stretches a picture of another depth by converting all of the
+// source it needs first: 16.7 MB for a 2364 x 1771 picture. Clipped to a
+// band of the target, the same stretch gives the same pixels from a strip
+// of the source, and the strips follow one another in little memory.
+const int32_t hautbande = 16;
+
+BOOL etirebandes(HDC cible, int32_t x, int32_t y, int32_t largeur, int32_t hauteur, HDC source, int32_t xsource,
+                 int32_t ysource, int32_t largsource, int32_t hautsource) {
+  const int32_t haut = hauteur < 0 ? y + hauteur : y, bas = hauteur < 0 ? y : y + hauteur;
+  const int32_t gauche = largeur < 0 ? x + largeur : x, droite = largeur < 0 ? x : x + largeur;
+  BOOL fait = TRUE;
+  for (int32_t b = haut; b < bas; b += hautbande) {
+    // The caller's own clipping stays, narrowed to the band.
+    const int sauve = SaveDC(cible);
+    IntersectClipRect(cible, gauche, b, droite, b + hautbande < bas ? b + hautbande : bas);
+    if (!StretchBlt(cible, x, y, largeur, hauteur, source, xsource, ysource, largsource, hautsource, SRCCOPY))
+      fait = FALSE;
+    RestoreDC(cible, sauve);
+  }
+  return fait;
+}
+
+}  // namespace
+
 bool gdi_copiebitmap(hcontexte cible, int32_t x, int32_t y, int32_t largeur, int32_t hauteur, hobjet bitmap,
                      int32_t xsource, int32_t ysource, int32_t largsource, int32_t hautsource, bool etire) {
   if (!cible || !bitmap) return false;
@@ -173,7 +199,7 @@ bool gdi_copiebitmap(hcontexte cible, int32_t x, int32_t y, int32_t largeur, int
   if (!memoire) return false;
   HGDIOBJ ancien = SelectObject(memoire, obj_(bitmap));
   const BOOL fait =
-      etire ? StretchBlt(dc_(cible), x, y, largeur, hauteur, memoire, xsource, ysource, largsource, hautsource, SRCCOPY)
+      etire ? etirebandes(dc_(cible), x, y, largeur, hauteur, memoire, xsource, ysource, largsource, hautsource)
             : BitBlt(dc_(cible), x, y, largeur, hauteur, memoire, xsource, ysource, SRCCOPY);
   SelectObject(memoire, ancien);
   DeleteDC(memoire);

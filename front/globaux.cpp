@@ -22,6 +22,7 @@
 #include "front/image.h"
 #include "front/jeu.h"
 #include "front/miseenpage.h"
+#include "front/pages.h"
 #include "front/palette.h"
 #include "front/panneau.h"
 #include "front/placement.h"
@@ -37,6 +38,7 @@
 // nothing.
 chaine titrefen, fichierprogres, nomexe;
 image images[NBIMAGES];                                            // 6
+chaine nompolice;                                                  // 9
 crayon crayoncour;                                                 // 13
 pinceau pinceaucour;                                               // 13
 zonefen zonefenprinc;                                              // 14
@@ -174,6 +176,9 @@ int16_t numgri = 0;
 // Chronometers.
 uint8_t chro = 1, actif = 0, enpause = 0, chronomarche = 0;
 hfenetre hwndchrono = nullptr;
+
+// Rules pages.
+int16_t pagecour = 1, pagemin = 1, pagemax = 9;
 
 // Cursors.
 hcurseur curseurs[NBCURSEURS] = {};

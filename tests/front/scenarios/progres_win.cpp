@@ -48,7 +48,7 @@ TEST(Progres, LaPartieSauveeRevient) {
   int16_t valeur = 0, marques = 0, chiffre = 0;
   const std::string jeu = progresgrille3(valeur, marques, chiffre);
   ASSERT_GT(marques, 0);
-  p.progres("***-K-U-TO demo 173-***\r\nver=3.6\r\ngri=3\r\nlng=2\r\nleft=100\r\ntop=80\r\ntca=50\r\ngv3:A=" + jeu +
+  p.progres("***-K-U-TO 173-***\r\nver=3.6\r\ngri=3\r\nlng=2\r\nleft=100\r\ntop=80\r\ntca=50\r\ngv3:A=" + jeu +
             "\r\ntps3=125\r\n");
   ASSERT_EQ(p.demarre(), 0);
   HWND accueil = poignee<HWND>(fenaccueil.fenetre);
