@@ -73,20 +73,20 @@ lieu lieudenb(const int32_t nb[6]) { return {nb[0] - nb[2] - nb[3] + nb[5], nb[1
 // next direction (A before F for the pair of A and F), in either case.
 bool noeudcanon(const char* debut, const char* fin, lieu& l, bool& capitales) {
   int32_t nb[6] = {};
-  int premiere = -1, seconde = -1;
   capitales = true;
-  for (const char* c = debut; c < fin; ++c) {
+  int precedente = -1;
+  for (const char* c = debut; c < fin;) {
     const int d = direction(*c);
-    if (d < 0) return false;
-    capitales = capitales && *c == lettres[d];
-    if (seconde < 0 && (premiere < 0 || d == premiere)) {
-      premiere = d;
-    } else if (seconde < 0 && (d == premiere + 1 || (premiere == 0 && d == 5))) {
-      seconde = d;
-    } else if (d != seconde) {
-      return false;
-    }
-    if (++nb[d] > comptemax) return false;
+    if (d < 0 || (precedente >= 0 && d != precedente + 1 && !(precedente == 0 && d == 5))) return false;
+    // The run of that letter, in either case.
+    const char grande = lettres[d], petite = static_cast<char>(grande - 'A' + 'a');
+    const char* debutrun = c;
+    for (; c < fin && (*c == grande || *c == petite); ++c) capitales = capitales && *c == grande;
+    nb[d] = static_cast<int32_t>(c - debutrun);
+    if (nb[d] > comptemax) return false;
+    // A second run ends the path.
+    if (precedente >= 0 && c < fin) return false;
+    precedente = d;
   }
   l = lieudenb(nb);
   return true;

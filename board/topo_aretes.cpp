@@ -22,13 +22,13 @@ int directionarete(const char* arete) {
 // The text of an edge after its first ":" (all of it without one).
 const char* apresdeuxpoints(const std::string& arete) { return arete.c_str() + poscar(arete.c_str(), ':'); }
 
-// The node where an edge ends: its name read as a path once its first
-// ":" is taken out.
-nomlieu finde(const std::string& arete) {
+// The path to the node where an edge ends: its name read as a path once
+// its first ":" is taken out.
+base finde(const std::string& arete) {
   const size_t p = std::min(arete.find(':'), arete.size());
   base b(arete.c_str(), p);
   if (p < arete.size()) b.poursuit(arete.c_str() + p + 1);
-  return nomlieu{true, b.ici(), F_NOEUD, {}};
+  return b;
 }
 
 // The edges by the node they start from (the text before the first ":",
@@ -100,13 +100,18 @@ void joins(aretes& v, int16_t mode) {
   trie(v, mode);
   std::vector<char> vivantes(v.size(), 1);
   departs depart(v);
+  // Each edge's end is read once, then read on over what it takes over.
+  std::vector<base> fins;
+  for (const std::string& a : v) fins.push_back(finde(a));
   for (bool change = true; change;) {
     change = false;
     for (size_t i = v.size(); i-- > 0;) {
       if (!vivantes[i]) continue;
-      const int32_t j = depart.premier(finde(v[i]), vivantes);
+      const int32_t j = depart.premier(nomlieu{true, fins[i].ici(), F_NOEUD, {}}, vivantes);
       if (j < 0 || static_cast<size_t>(j) == i) continue;
-      v[i] += apresdeuxpoints(v[static_cast<size_t>(j)]);
+      const char* suite = apresdeuxpoints(v[static_cast<size_t>(j)]);
+      v[i] += suite;
+      fins[i].poursuit(suite);
       vivantes[static_cast<size_t>(j)] = 0;
       change = true;
     }

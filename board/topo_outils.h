@@ -76,15 +76,10 @@ inline const char* textede(const std::string& t) { return t.c_str(); }
 // before the equal ones already there, so equal texts end reversed.
 template <typename T>
 void trie(std::vector<T>& v, int16_t mode = 0) {
-  auto avant = [&](size_t a, size_t b) { return comparemode(mode, textede(v[a]), textede(v[b])) == 2; };
-  // In order and without equal texts, re-inserting changes nothing.
-  bool range = true;
-  for (size_t k = 1; range && k < v.size(); ++k) range = avant(k - 1, k);
-  if (range) return;
-  // The positions are sorted, from the last, and the texts then moved once.
-  std::vector<size_t> ordre(v.size());
-  for (size_t k = 0; k < v.size(); ++k) ordre[k] = v.size() - 1 - k;
-  std::stable_sort(ordre.begin(), ordre.end(), avant);
+  std::vector<const char*> t;
+  for (const T& x : v) t.push_back(textede(x));
+  std::vector<size_t> ordre;
+  ordretri(t.data(), t.size(), mode, ordre);
   std::vector<T> triee;
   triee.reserve(v.size());
   for (size_t k : ordre) triee.push_back(std::move(v[k]));
