@@ -127,9 +127,25 @@ TEST(Liste, TrieInverseLesEgaux) {
 }
 
 // The sort gives the order of sorted insertions made one after another, in
-// every mode, on texts built to hold many equal pairs: case, leading zeros.
+// every mode, on texts built to hold many equal pairs: case, leading zeros,
+// and long texts made of long runs of one letter, as long names are.
 TEST(Liste, TrieCommeDesInsertionsSuccessives) {
-  static const char* const morceaux[] = {"a", "A", "b", "0", "00", "1", "01", "9", "10", "é", "_", ""};
+  static const char* const morceaux[] = {"a",
+                                         "A",
+                                         "b",
+                                         "0",
+                                         "00",
+                                         "1",
+                                         "01",
+                                         "9",
+                                         "10",
+                                         "é",
+                                         "_",
+                                         "",
+                                         "aaaaaaaaaaaaaaaaaaaa",
+                                         "AAAAAAAAAAAAAAAAAAAAA",
+                                         "bbbbbbbbbbbbbbbbbbbbbbbbb",
+                                         "BBBBBBBBBBBBBBBBBBBB:AB"};
   uint32_t etat = 12345;
   auto tire = [&](uint32_t n) {
     etat = etat * 1664525u + 1013904223u;
@@ -141,7 +157,9 @@ TEST(Liste, TrieCommeDesInsertionsSuccessives) {
       const uint32_t nb = tire(40);
       for (uint32_t k = 0; k < nb; ++k) {
         std::string t;
-        for (uint32_t p = tire(4); p > 0; --p) t += morceaux[tire(12)];
+        // Short texts in the first half of the tries, long ones after.
+        const bool longs = essai >= 100;
+        for (uint32_t p = tire(longs ? 6 : 4) + (longs ? 2 : 0); p > 0; --p) t += morceaux[tire(longs ? 16 : 12)];
         entree.push_back(t);
       }
       liste triee, inseree;
