@@ -7,6 +7,7 @@
 // it again; the chronometer stands still on the pages.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -108,17 +109,40 @@ class Regles : public Scene {
     for (const visibilite& v : table)
       EXPECT_EQ(IsWindowVisible(h(*v.fenetre)) != 0, v.visible) << v.nom << " " << quand;
   }
-  // The tip over the middle of a control's place: its id, and the text the
-  // popup shows.
-  static int16_t bulle(int16_t id, std::string& texte) {
+  // The tip over the middle of a control's place as the popup shows it:
+  // the text padded with two blanks on each side, all of it on the label's
+  // one line. Null: no tip there.
+  static void verifiebulle(int16_t id, const char* attendu) {
+    SCOPED_TRACE("the tip of " + std::to_string(id));
     const placecontrole* p = placede(id);
-    EXPECT_NE(p, nullptr) << id;
-    if (!p) return 0;
+    ASSERT_NE(p, nullptr);
     bulles.cache();
-    const int16_t vu = bulles.souris(hwndprinc, static_cast<int16_t>(p->x + p->largeur / 2),
-                                     static_cast<int16_t>(p->y + p->hauteur / 2));
-    texte = vu && bulles.hwndlabel ? Scene::texte(h(bulles.hwndlabel)) : "";
-    return vu;
+    const int16_t montree = bulles.souris(hwndprinc, static_cast<int16_t>(p->x + p->largeur / 2),
+                                          static_cast<int16_t>(p->y + p->hauteur / 2));
+    if (!attendu) {
+      EXPECT_EQ(montree, 0);
+      return;
+    }
+    ASSERT_EQ(montree, id);
+    HWND label = h(bulles.hwndlabel);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(texte(label), std::string("  ") + attendu + "  ");
+    UpdateWindow(label);
+    RECT r{};
+    GetClientRect(label, &r);
+    dibessai bulle(r.right, r.bottom);
+    HDC dc = GetDC(label);
+    BitBlt(bulle.dc, 0, 0, r.right, r.bottom, dc, 0, 0, SRCCOPY);
+    ReleaseDC(label, dc);
+    // The same text alone on a wide picture, in the label's font.
+    dibessai seul(400, r.bottom);
+    HGDIOBJ ancien = SelectObject(seul.dc, poignee<HGDIOBJ>(bulles.policebulle));
+    TextOutA(seul.dc, 10, 0, attendu, static_cast<int>(std::strlen(attendu)));
+    SelectObject(seul.dc, ancien);
+    const auto fonce = [](COLORREF c) { return GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128; };
+    const RECT encre = boiteou(bulle, fonce), attendue = boiteou(seul, fonce);
+    EXPECT_GE(encre.right - encre.left, attendue.right - attendue.left)
+        << "ink " << montre(encre) << " in the label, " << montre(attendue) << " on one line alone";
   }
   // A digit of the player's on the first free cell after apres.
   int16_t joue(int16_t apres = 0) {
@@ -171,12 +195,10 @@ TEST_F(Regles, PagesSuivantesPuisPrecedentesAvecLeursBoutonsEtBulles) {
               {"chrono", &hwndchrono, false},
               {"X", &hwndquitte, false}},
              "on page 1");
-  std::string t;
-  EXPECT_EQ(bulle(CMD_PAGESUIV, t), CMD_PAGESUIV);
-  EXPECT_EQ(t, "  Page suivante  ");
-  EXPECT_EQ(bulle(CMD_RETOUR, t), CMD_RETOUR);
-  EXPECT_EQ(t, "  Retour à la grille  ");
-  EXPECT_EQ(bulle(CMD_REGLE, t), 0) << "a hidden button of the game has no tip on the pages";
+  verifiebulle(CMD_PAGESUIV, "Page suivante");
+  verifiebulle(CMD_RETOUR, "Retour à la grille");
+  // A hidden button of the game has no tip on the pages.
+  verifiebulle(CMD_REGLE, nullptr);
 
   for (int16_t page = 2; page <= 9; ++page) {
     commande(CMD_PAGESUIV);
@@ -185,8 +207,7 @@ TEST_F(Regles, PagesSuivantesPuisPrecedentesAvecLeursBoutonsEtBulles) {
       verifiepage(5);
       verifievus({{"page <", &hwndpageprec, true}, {"page >", &hwndpagesuiv, true}, {"R", &hwndretour, true}},
                  "on page 5");
-      EXPECT_EQ(bulle(CMD_PAGEPREC, t), CMD_PAGEPREC);
-      EXPECT_EQ(t, "  Page précédente  ");
+      verifiebulle(CMD_PAGEPREC, "Page précédente");
     }
   }
   verifiepage(9);
@@ -250,9 +271,8 @@ TEST_F(Regles, RetourRendLaPartieSonHistoriqueEtSonTemps) {
               {"R", &hwndretour, false},
               {"page >", &hwndpagesuiv, false}},
              "back in play");
-  std::string t;
-  EXPECT_EQ(bulle(CMD_DEFAIRE, t), CMD_DEFAIRE);
-  EXPECT_EQ(t, "  Défaire  ");
+  verifiebulle(CMD_DEFAIRE, "Défaire");
+  verifiebulle(CMD_RETOUR, nullptr);
 
   // The time runs on from where it stopped.
   attends(5);
