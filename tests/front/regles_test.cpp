@@ -24,10 +24,6 @@
 
 namespace {
 
-uint32_t maintenant = 0;
-uint32_t horloge() { return maintenant; }
-void attends(uint32_t secondes) { maintenant += secondes * 1000; }
-
 std::string entrees(const liste& l) {
   std::string r;
   for (const maillon* m = l.tete; m; m = m->suivant) r += std::string(r.empty() ? "" : " ") + m->texte;
@@ -36,32 +32,20 @@ std::string entrees(const liste& l) {
 
 bool abulle(int16_t id) { return bulles.textes.indice(txtint(id)) > 0; }
 
-class Regles : public ::testing::Test {
+class Regles : public JeuChronometre {
  protected:
-  grillevue* g = nullptr;
-
   void SetUp() override {
-    plat_sethorloge(horloge);
-    maintenant = 5000;
-    g = &chargejeu();
+    JeuChronometre::SetUp();
     setmode(MODE_JEU);
     histocoups.vide();
-    for (chrono& c : chronos) c.raz();
-    chro = 1;
-    enpause = 0;
-    numgri = 1;
-    demarre = 1;
     setactif(1);
     textesbulles();
   }
   void TearDown() override {
-    setactif(0);
-    for (chrono& c : chronos) c.raz();
     histocoups.vide();
     histosauve.vide();
     jeusauve.vide();
-    demarre = 0;
-    plat_sethorloge(nullptr);
+    JeuChronometre::TearDown();
   }
   int16_t solution(int16_t n) const { return g->tabcases[n].val; }
   void pose(int16_t n) {
