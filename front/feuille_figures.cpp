@@ -217,8 +217,6 @@ void feuille::cadrepage(uint8_t reperes) {
   pinceaucour.restaure();
 }
 
-// In a text of its own, not the library's work buffer, which a caller may
-// still be reading.
 void tracexy(int16_t, int16_t, const point* points, int16_t n) {
   chaine t;
   for (int16_t i = 0; i < n; ++i) t.diese2int("xy=#,#", points[i].x, points[i].y);
