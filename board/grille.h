@@ -65,6 +65,10 @@ typedef int16_t lignebco[NBSLOTSBCO];
 typedef int16_t lignecouple[10];
 typedef int16_t lignequatre[4];
 
+// The format of progress text that the game writes and reads: one letter
+// per cell, compacted (ecritjeu).
+constexpr int16_t FORMEJEU = 3;
+
 // Left, top, right, bottom, y up.
 struct cadregri {
   int32_t gauche;

@@ -15,7 +15,7 @@
 
 namespace {
 
-// Any other value than these ends the list of estundesmodes.
+// An argument above this ends the list of estundesmodes.
 constexpr int finmodes = 9999;
 
 }  // namespace

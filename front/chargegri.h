@@ -24,8 +24,9 @@ void chargegriint(int16_t slot, const char* nom);
 // when the grid was loaded, 0 when the player declined.
 int16_t chargegrille(int16_t n, const char* nom, bool demande = false);
 
-// The first slot 1 to 15 whose grid has that name (case ignored) or no
-// name; 0 when none.
+// The first slot 1 to 15 whose grid has that name (case ignored), and the
+// first whose grid has none; 0 when there is no such slot. The game calls
+// neither.
 int16_t cherchenomgri(const char* nom);
 int16_t premiergrilibre();
 

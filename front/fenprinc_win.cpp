@@ -162,7 +162,9 @@ bool enregistrefenprinc(hmodule instance) {
 
 hfenetre creefenprinc(hmodule instance) {
   // A caption and a system menu with a minimise box: no resizing frame, no
-  // maximise box, hidden until start-up has placed it.
+  // maximise box, hidden until start-up has placed it. It clips its
+  // children: a paint of the board neither covers the panel's buttons nor
+  // makes every one of them repaint.
   constexpr DWORD style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
   return poignee<hfenetre>(CreateWindowExA(0, nomclasseprinc, titrefen.texte(), style, rectfen[0], rectfen[1],
                                            rectfen[2], rectfen[3], nullptr, nullptr, poignee<HINSTANCE>(instance),

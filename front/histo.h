@@ -24,10 +24,12 @@ class histo : public liste {
   void vide();
   // Drops the redo tail, then appends a copy of the entry as done.
   void ajoute(const char* entree);
+  // Lowers the position to the number of entries when it lies beyond.
   void borne();
   // The entry undone (recule) or redone (avance); empty when there is none.
   void recule(chaine& entree);
   void avance(chaine& entree);
+  // Removes the last two entries (as many as there are), then borne.
   void otedeux();
   bool peutdefaire() const { return position > 0; }
   bool peutrefaire() const { return position < nombre(); }

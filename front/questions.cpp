@@ -68,7 +68,7 @@ void sequenceinfo() {
 void sauvegrillecour() {
   if (numgri <= 0) return;
   chaine progres;
-  tabgrilles[0].ecritjeu(3, progres);
+  tabgrilles[0].ecritjeu(FORMEJEU, progres);
   setprogres(numgri, progres.texte());
   sauveprogres();
 }

@@ -12,13 +12,6 @@
 #include "front/progres.h"
 #include "front/toolty.h"
 
-namespace {
-
-// The only form of progress text the game writes.
-constexpr int16_t FORMEJEU = 3;
-
-}  // namespace
-
 void entreregles() {
   bulles.cache();
   sixflag = 0;

@@ -34,10 +34,6 @@ inline grillevue& chargejeu(int16_t n = 1) {
   for (int16_t k = 1; k <= n; ++k) nom.champ(noms.texte());
   grillevue& g = tabgrilles[0];
   chargegriint(0, nom.texte());
-  g.ftniveau();
-  g.effacejeu();
-  g.effacemarques();
-  g.calccandidats();
   return g;
 }
 

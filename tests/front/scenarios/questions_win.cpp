@@ -10,6 +10,7 @@
 #include <string>
 
 #include "board/grillesint.h"
+#include "front/chargegri.h"
 #include "front/chronos.h"
 #include "front/commandes.h"
 #include "front/histo.h"
@@ -102,6 +103,42 @@ TEST_F(Questions, ChaqueBoutonDeGrilleDemandeAvantDeCharger) {
     EXPECT_EQ(numgri, b[1]) << b[0];
     EXPECT_EQ(g.nomvue.texte(), nomgrille(b[1])) << b[0];
   }
+}
+
+// A grid number without a name of its own: 0 or below takes the first
+// name of the list; past the last name there is none, so nothing is
+// loaded, but the number is taken and the history emptied all the same.
+TEST_F(Questions, NumeroDeGrilleHorsDeLaListe) {
+  const auto charge = [this](int16_t n) {
+    aredessiner = static_cast<uint8_t>(chargegrille(n, ""));
+    SendMessageA(fen, WM_TIMER, 1, 0);
+    pompe();
+  };
+  reponses().push_back(PLAT_IDYES);
+  commande(31);
+  ASSERT_EQ(g.nomvue.texte(), nomgrille(2));
+  for (int16_t n : {int16_t{0}, int16_t{-3}}) {
+    charge(n);
+    EXPECT_EQ(numgri, n);
+    EXPECT_EQ(g.nomvue.texte(), nomgrille(1)) << n;
+  }
+
+  reponses().push_back(PLAT_IDYES);
+  commande(31);
+  const int16_t cases = g.nbcases;
+  const int16_t n = joue();
+  ASSERT_EQ(histocoups.nombre(), 1);
+  int16_t apres = 1;
+  while (!nomgrille(apres).empty()) ++apres;
+  boites().clear();
+  charge(apres);
+  EXPECT_TRUE(boites().empty()) << "no question without it";
+  EXPECT_EQ(numgri, apres);
+  EXPECT_EQ(g.nomvue.texte(), nomgrille(2));
+  EXPECT_EQ(g.nbcases, cases);
+  EXPECT_EQ(g.valeur(n), g.tabcases[n].val) << "nothing saved to apply: the view keeps what it holds";
+  EXPECT_EQ(histocoups.nombre(), 0);
+  EXPECT_EQ(modecour, MODE_JEU);
 }
 
 // Every question of a command, answered No (or Cancel), in both
