@@ -5,9 +5,11 @@
 #include "front/progres.h"
 #include "lib/compare.h"
 
+bool chronovalide(int16_t n) { return n >= 1 && n <= nbgribout && n < NBCHRONOS; }
+
 void majchronos() {
   chronomarche = chro && actif && !enpause ? 1 : 0;
-  for (int16_t i = 1; i <= nbgribout && i < 6; ++i) {
+  for (int16_t i = 1; chronovalide(i); ++i) {
     if (!chronomarche || i != numgri) {
       chronos[i].arrete();
     } else if (grillecour && !grillecour->pleine()) {
@@ -41,7 +43,7 @@ void affchrono() {
     dernier.vide();
     return;
   }
-  if (!chro || numgri < 0 || numgri > 5) return;
+  if (!chro || !chronovalide(numgri)) return;
   chaine t;
   chronos[numgri].texte(t);
   // Centred in a label of about eight chars.

@@ -11,7 +11,11 @@
 #include "lib/chaine.h"
 #include "lib/chrono.h"
 
-extern chrono chronos[6];
+// Index n is grid n; index 0 exists and is not used.
+constexpr int16_t NBCHRONOS = 6;
+extern chrono chronos[NBCHRONOS];
+// Grid n has a button and a stopwatch of its own.
+bool chronovalide(int16_t n);
 extern uint8_t chro;          // the option: no timer, no label text, no "tps" lines when 0
 extern uint8_t actif;         // no question box is open
 extern uint8_t enpause;       // paused (the window is minimised)
@@ -19,6 +23,9 @@ extern uint8_t chronomarche;  // chro, actif and not enpause
 // Start-up has finished: the board is drawn and the label may show a time.
 extern uint8_t demarre;
 
+// Brings every stopwatch into line with the state: only the current
+// grid's runs, while chronomarche holds and the grid has an empty cell.
+// setactif and setpause change their part of the state first.
 void majchronos();
 void setactif(uint8_t a);
 void setpause(uint8_t p);

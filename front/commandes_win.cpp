@@ -81,7 +81,7 @@ void fixes(int16_t) {
     grillecour->effacejeu();
     demanderedessin();
     histocoups.vide();
-    if (numgri >= 1 && numgri <= 5) chronos[numgri].raz();
+    if (chronovalide(numgri)) chronos[numgri].raz();
   }
   setactif(1);
 }

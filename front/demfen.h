@@ -14,11 +14,14 @@ class demfen {
   // Place on the screen.
   int16_t x;
   int16_t y;
+  // The module that registers the class, kept by enregistre.
   hmodule instance;
-  // The window it can be centred over, once known (aproprio).
+  // The window it can be centred over, once known (aproprio), and its own
+  // window, null until created.
   hfenetre proprio;
   hfenetre fenetre;
   chaine classe;  // "DEMFEN"
+  // Background colour and size in pixels.
   uint32_t couleur;
   int16_t largeur;
   int16_t hauteur;
@@ -32,6 +35,8 @@ class demfen {
   demfen(const demfen&) = delete;
   demfen& operator=(const demfen&) = delete;
 
+  // init gives the defaults (100 x 100 at (0, 0), 0xFF9999, no owner, not
+  // created, hidden); libere also releases the class name.
   void init();
   void libere();
   void settaille(int16_t l, int16_t h, uint32_t c);
@@ -39,16 +44,26 @@ class demfen {
   // Places the window (when it exists) as the fields say, in one call,
   // without ever activating it.
   void applique();
+  // Each sets the place, then applies it: at (nx, ny); centred 20 above the
+  // screen's middle; centred 20 above the owner's, kept at x, y >= 0 (the
+  // screen without an owner); over a new owner.
   void deplace(int16_t nx, int16_t ny);
   void centreecran();
   void centreproprio();
   void centresur(hfenetre f);
   // False when the class cannot be registered: the caller ends the program.
   bool enregistre(hmodule i);
+  // Registers the class and creates the window hidden, centred on the
+  // screen; false when the class cannot be registered.
   bool cree(hmodule i);
+  // Shows (painted at once) or hides, only when that changes anything;
+  // before the window exists only the field changes. montreecran and
+  // montrecentre centre it on the screen or over the owner before showing
+  // and after hiding.
   void montre(bool montrer);
   void montreecran(bool montrer);
   void montrecentre(bool montrer);
+  // Sends the window the close message, which destroys it.
   void ferme();
 };
 

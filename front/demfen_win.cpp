@@ -12,6 +12,9 @@ namespace {
 
 constexpr DWORD stylepanneau = WS_POPUP | WS_DISABLED | WS_BORDER;
 constexpr DWORD stylepanneauex = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+// A centred panel sits this much above the middle, on the screen or over
+// its owner.
+constexpr int remontee = 20;
 
 // The text of the second line is ours: a neutral line, no address.
 const char deuxiemeligne[] = "Chiffres et triangles";
@@ -80,7 +83,7 @@ void demfen::deplace(int16_t nx, int16_t ny) {
 
 void demfen::centreecran() {
   x = static_cast<int16_t>((largeurecran - largeur) / 2);
-  y = static_cast<int16_t>((hauteurecran - hauteur) / 2 - 20);
+  y = static_cast<int16_t>((hauteurecran - hauteur) / 2 - remontee);
   applique();
 }
 
@@ -91,7 +94,7 @@ void demfen::centreproprio() {
   }
   RECT r{};
   GetWindowRect(poignee<HWND>(proprio), &r);
-  const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2 - 20;
+  const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2 - remontee;
   x = static_cast<int16_t>(cx - largeur / 2 > 0 ? cx - largeur / 2 : 0);
   y = static_cast<int16_t>(cy - hauteur / 2 > 0 ? cy - hauteur / 2 : 0);
   applique();

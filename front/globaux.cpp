@@ -52,7 +52,7 @@ xrect rectgrille(1);                                               // 18
 feuille feuilleecran, feuilledessin, feuillecopie, feuillemodele;  // 20
 chaine derniercle;                                                 // 21
 grillevue tabgrilles[NBGRILLES];                                   // 22
-chrono chronos[6];                                                 // 23
+chrono chronos[NBCHRONOS];                                         // 23
 histo histocoups;                                                  // 24
 demfen fenaccueil;                                                 // 25
 toolty bulles;                                                     // 26

@@ -263,8 +263,6 @@ void textesbulles() {
     bulles.settextenum(static_cast<int16_t>(basebulle + n), anglais ? "Select number " : "Sélec. chiffre ", n);
 }
 
-const char* textestatut() { return statut().texte(); }
-
 void setstatut(const char* texte) {
   if (egali(texte, statut().texte())) return;
   statut().affecte(texte);

@@ -113,8 +113,12 @@ hfenetre creebouton(int16_t id, const char* libelle, int16_t x, int16_t y, int16
 hfenetre creestatique(int16_t id, const char* libelle, int16_t x, int16_t y, int16_t largeur, int16_t hauteur);
 // Shows or hides the game's controls, then hides the page buttons.
 void montrepanneau(int16_t affichage);
+// Enables and shows the controls for the mode, the page, the cell size and
+// the history (all of them when the panel is to be refreshed, else only
+// undo and redo); majboutons is the same, at every paint outside the pages.
 void etatboutons();
 void majboutons();
+// One command more or less being handled (never below 0).
 void entreecmd();
 void sortiecmd();
 // The tips of the panel and the number selector for the language and the
@@ -135,8 +139,7 @@ etatcontrole etatvoulu(const controle& c, bool rafraichit);
 // the selected digit and the number selector.
 void dessintextespanneau(hcontexte dc);
 
-// The text last put into the status label, and the label's new text.
-const char* textestatut();
+// The status label's new text, written only when it changes.
 void setstatut(const char* texte);
 
 // Window side: the commands of ShowWindow (SW_HIDE 0, SW_SHOW 5).

@@ -142,7 +142,7 @@ void ecrisprogres(listecle& l) {
       morceau.affecten(t + fait, LONGMORCEAU);
       l.ajoute3(cle.texte(), "=", morceau.texte());
     }
-    if (!chro || n > nbgribout || n > 5) continue;
+    if (!chro || !chronovalide(n)) continue;
     const int32_t s = chronos[n].secondes();
     if (s <= 0) continue;
     cle.affecte3("tps", txtint(n), "=");
@@ -180,7 +180,7 @@ void chargeprogres() {
     if (tca > 0 && tca != taillecase) taillecase = arronditca(tca);
     settca(taillecase);
     chaine joint;
-    for (int16_t n = 1; n <= nbgribout && n <= 5; ++n) {
+    for (int16_t n = 1; chronovalide(n); ++n) {
       progreslu(l, n, joint);
       setprogres(n, joint.texte());
       chronos[n].raz();

@@ -32,14 +32,21 @@ extern int16_t versionmaj, versionmin, vcr;   // stored under "ver" and "vcr"
 // The largest "tps" taken from the file, in seconds (over three years).
 constexpr int32_t TPSMAXI = 100000000;
 
+// Reads the file once at start-up: the settings it holds, every grid's
+// progress and seconds, its "usr" lines; numgri ends 1 to nbgribout.
 void chargeprogres();
 // Writes the file in one step. On failure the player is told and the
 // file saved before stays as it was; the answer is whether it was written.
 bool sauveprogres();
+// Item n of listeprogres, the list grown with empty items up to n; the
+// reading gives "" for an item that is not there.
 void setprogres(int16_t n, const char* texte);
 void getprogres(chaine& resultat, int16_t n);
 
+// The cell size nearest v among 40, 50, 60 and 70, the smaller on a tie.
 int16_t arronditca(int32_t v);
+// The cell size applied to slot 0 (kept in taillecasegri), the layout to
+// be made again; settcagrille applies one to the view of any slot.
 void settca(int16_t taille);
 void settcagrille(int16_t slot, int16_t taille);
 

@@ -59,17 +59,26 @@ class toolty {
   toolty(const toolty&) = delete;
   toolty& operator=(const toolty&) = delete;
 
+  // init gives the values of a new manager (no rectangle, no text, no tip
+  // shown) and keeps the instance, the windows and the font; libere also
+  // releases the texts.
   void init();
   void libere();
+  // The popup's offset from the cursor; the base of the selector's tip ids.
   void setdecal(int16_t dx, int16_t dy);
   void setbase(int16_t base);
+  // The tip of an id, kept padded with two blanks on each side (settextenum
+  // writes n after the text); videtextes forgets every tip, not the
+  // rectangles.
   void settexte(int16_t id, const char* texte);
   void settextenum(int16_t id, const char* texte, int16_t n);
   void videtextes();
+  // One more tool rectangle; the array grows by 10 slots when full.
   void ajoutezone(int16_t id, int16_t x1, int16_t x2, int16_t y1, int16_t y2);
   // The id under a client point of the main window (the selector's
   // triangles first), its tip shown; 0 when nothing is to be shown.
   int16_t souris(hfenetre f, int16_t x, int16_t y);
+  // Sets param and paramfixe; the game does not call it.
   void setparam(uint32_t p);
   // Steps of montre before the popup: the place from a screen point and the
   // text of idcour; false, and idcour 0, when there is nothing to show.
@@ -78,6 +87,9 @@ class toolty {
   // Window side. False when the class cannot be registered: the caller ends
   // the program.
   bool enregistre(hmodule instance);
+  // Hides a shown tip. montreclient shows the tip of idcour at a client
+  // point of that window unless one is shown; montre at a screen point,
+  // creating the two windows the first time. A shown tip never moves.
   void cache();
   void montreclient(hfenetre f, int16_t x, int16_t y);
   void montre(int16_t x, int16_t y);
