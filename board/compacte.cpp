@@ -5,6 +5,13 @@
 
 #include "board/grille.h"
 
+namespace {
+
+// The longest run one piece writes: a letter and one digit.
+const int32_t pieceplein = 9;
+
+}  // namespace
+
 void compactenom(const grille*, chaine& t) {
   t.remplace(":AB", "W");
   t.remplace(":AF", "V");
@@ -19,7 +26,7 @@ void compactelettre(const grille*, chaine& t, char l, char c, int16_t m) {
     }
     int32_t n = 0;
     for (; *p == l; ++p) ++n;
-    for (; n > 8; n -= 9) r.append({c, '9'});
+    for (; n >= pieceplein; n -= pieceplein) r.append({c, static_cast<char>('0' + pieceplein)});
     if (n > 1) r.append({c, static_cast<char>('0' + n)});
     else if (n == 1 && m > 0) r += static_cast<char>(m);
     else if (n == 1) r.append({c, '1'});

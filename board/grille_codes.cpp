@@ -14,6 +14,8 @@ namespace {
 
 // tracevaleurs answers this many more calls.
 int16_t tracesrestantes = 150;
+// The width its tag is padded to.
+const int16_t largeuretiquette = 20;
 
 // The value and given flag of a code character; 0 and 0 for any other.
 void litetat(char c, int16_t& valeur, int16_t& donne) {
@@ -141,7 +143,7 @@ bool grille::tracevaleurs(chaine& t, const char* a, const char* b, const char* c
   --tracesrestantes;
   t.affecte3(a, b, c);
   t.ajoute(",");
-  t.complete(20);
+  t.complete(largeuretiquette);
   for (int16_t n = 1; tabcases && n <= nbcases; ++n) t.ajoute(txtint(tabcases[n].valeur));
   return true;
 }

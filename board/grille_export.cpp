@@ -16,6 +16,8 @@ namespace {
 const char* const etiquettes[] = {"%120", "%100", "%95", "%90", "%85", "%80", "%75"};
 const int16_t longueurligne = 80;
 const int16_t longueurregroupe = 60;
+// Letters that name the empty cells of a lettered picture, drawn at random.
+const int16_t nblettresreserve = 13;
 
 // Selects a + 6 on the next call of alterne.
 uint8_t alterneplus = 1;
@@ -179,9 +181,9 @@ void grille::image(liste& l) {
 
 void grille::imagelettres(liste& l) {
   image(l);
-  int16_t reserve[13];
+  int16_t reserve[nblettresreserve];
   tabshort tirage;
-  tirage.init(13, reserve);
+  tirage.init(nblettresreserve, reserve);
   char suivante = 'A';
   for (int16_t& r : reserve) r = lettrereserve(suivante);
   for (maillon* m = l.tete; m; m = m->suivant) {

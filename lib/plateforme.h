@@ -67,7 +67,8 @@ bool plat_vidange(FILE* f);
 // path, opened for writing; created exclusively, never through a link,
 // under the first free name of path "." process "-" k ".tmp" (k from 0),
 // with the permissions of the file at the path when there is one. Its
-// name goes to nom (a heap text); null when none can be made.
+// name goes to nom (a heap text); null when none can be made, and when
+// the file at the path is one this process may not write (read-only).
 char* plat_suitliens(const char* chemin);
 FILE* plat_creepres(const char* chemin, char*& nom);
 enum : int32_t { PLAT_NOMSPROVISOIRES = 100 };  // the k that plat_creepres tries

@@ -261,6 +261,12 @@ FILE* plat_creepres(const char* chemin, char*& nom) {
   nom = nullptr;
   struct stat ancien {};
   const bool garde = stat(chemin, &ancien) == 0 && S_ISREG(ancien.st_mode);
+  // Its folder would let a new file take its place, but opening it for
+  // writing would not.
+  if (garde && faccessat(AT_FDCWD, chemin, W_OK, AT_EACCESS) != 0) {
+    echec();
+    return nullptr;
+  }
   for (int k = 0; k < PLAT_NOMSPROVISOIRES; ++k) {
     const std::string n = std::string(chemin) + "." + std::to_string(getpid()) + "-" + std::to_string(k) + ".tmp";
     const int fd = open(n.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);

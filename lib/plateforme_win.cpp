@@ -195,6 +195,12 @@ FILE* plat_creepres(const char* chemin, char*& nom) {
   nom = nullptr;
   const DWORD attributs = GetFileAttributesA(chemin);
   const bool garde = attributs != INVALID_FILE_ATTRIBUTES && !(attributs & FILE_ATTRIBUTE_DIRECTORY);
+  // Opening it for writing would refuse it; not every system refuses to
+  // move a file over it.
+  if (garde && (attributs & FILE_ATTRIBUTE_READONLY)) {
+    derniere = ERROR_ACCESS_DENIED;
+    return nullptr;
+  }
   for (int k = 0; k < PLAT_NOMSPROVISOIRES; ++k) {
     const std::string n =
         std::string(chemin) + "." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(k) + ".tmp";

@@ -119,7 +119,9 @@ TEST_F(Sauve, NomsProvisoiresDejaPris) {
 #ifndef _WIN32
 TEST_F(Sauve, DroitsGardes) {
   const std::string p = chemin("p.txt");
-  for (mode_t m : {0640, 0604, 0700, 0755, 0444}) {
+  std::vector<mode_t> modes = {0640, 0604, 0700, 0755};
+  if (geteuid() == 0) modes.push_back(0444);  // root may write even a read-only file
+  for (mode_t m : modes) {
     ecris(p, "ancien\r\n");
     ASSERT_EQ(chmod(p.c_str(), m), 0);
     EXPECT_TRUE(neuve.sauve(p.c_str())) << std::oct << m;
@@ -136,6 +138,38 @@ TEST_F(Sauve, DroitsGardes) {
   ASSERT_EQ(stat(chemin("n.txt").c_str(), &s), 0);
   EXPECT_EQ(s.st_mode & 07777, 0666 & ~masque);
 }
+
+// A file this process may not write is refused as opening it for writing
+// would refuse it, though its folder would let a new file take its place;
+// one it may write is saved. Root may write any file, so the saves are made
+// by a child that runs as nobody.
+TEST_F(Sauve, FichierEnLectureSeule) {
+  const std::string seule = chemin("seule.txt"), libre = chemin("libre.txt");
+  ecris(seule, "ancien\r\n");
+  ecris(libre, "ancien\r\n");
+  ASSERT_EQ(chmod(seule.c_str(), 0444), 0);
+  ASSERT_EQ(chmod(libre.c_str(), 0666), 0);
+  ASSERT_EQ(chmod(dossier.c_str(), 0777), 0);
+  const pid_t enfant = fork();
+  ASSERT_GE(enfant, 0);
+  if (enfant == 0) {
+    const uid_t personne = 65534;
+    if (geteuid() == 0 && (setgid(personne) != 0 || setuid(personne) != 0)) _exit(3);
+    const int refus = neuve.sauve(seule.c_str()) ? 0 : 1;
+    const int accord = neuve.sauve(libre.c_str()) ? 2 : 0;
+    _exit(refus | accord);
+  }
+  int etat = 0;
+  ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);
+  ASSERT_TRUE(WIFEXITED(etat));
+  EXPECT_EQ(WEXITSTATUS(etat), 3) << "1: the read-only file refused, 2: the other saved";
+  EXPECT_EQ(lis(seule), "ancien\r\n");
+  EXPECT_EQ(lis(libre), "neuf\r\n");
+  EXPECT_EQ(noms(), "libre.txt,seule.txt,");
+  struct stat s {};
+  ASSERT_EQ(stat(seule.c_str(), &s), 0);
+  EXPECT_EQ(s.st_mode & 07777, 0444u);
+}
 #else
 TEST_F(Sauve, DroitsGardes) {
   const std::string p = chemin("p.txt");
@@ -147,6 +181,18 @@ TEST_F(Sauve, DroitsGardes) {
   EXPECT_EQ(lis(p), "neuf\r\n");
   EXPECT_TRUE(neuve.sauve(chemin("n.txt").c_str()));
   EXPECT_EQ(GetFileAttributesA(chemin("n.txt").c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+}
+
+// A read-only file is refused as opening it for writing would refuse it.
+TEST_F(Sauve, FichierEnLectureSeule) {
+  const std::string p = chemin("p.txt");
+  ecris(p, "ancien\r\n");
+  ASSERT_TRUE(SetFileAttributesA(p.c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_FALSE(neuve.sauve(p.c_str()));
+  EXPECT_EQ(lis(p), "ancien\r\n");
+  EXPECT_EQ(noms(), "p.txt,");
+  EXPECT_NE(GetFileAttributesA(p.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+  SetFileAttributesA(p.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 #endif
 
