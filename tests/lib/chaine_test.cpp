@@ -4,9 +4,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include "lib/plateforme.h"
 
 namespace {
 
@@ -399,9 +402,28 @@ TEST(Chaine, ReserveEtAgranditDonnentLaPlace) {
   EXPECT_STREQ(c.texte(), "");
 }
 
+// A scratch file of this process's own, removed at exit. The runtime's
+// tmpfile names are not unique across processes under Wine, and the test
+// programs run side by side.
+FILE* fichiertemporaire() {
+  struct fichiers {
+    std::vector<std::filesystem::path> noms;
+    ~fichiers() {
+      std::error_code e;
+      for (auto& n : noms) std::filesystem::remove(n, e);
+    }
+  };
+  static fichiers crees;
+  const std::filesystem::path nom =
+      std::filesystem::temp_directory_path() /
+      ("kuto-chaine-" + std::to_string(plat_processus()) + "-" + std::to_string(crees.noms.size()));
+  crees.noms.push_back(nom);
+  return std::fopen(nom.string().c_str(), "w+b");
+}
+
 // A temporary file holding the given bytes, read position at the start.
 FILE* fichier(const std::string& octets) {
-  FILE* f = std::tmpfile();
+  FILE* f = fichiertemporaire();
   if (!f) return nullptr;
   std::fwrite(octets.data(), 1, octets.size(), f);
   std::rewind(f);
@@ -455,7 +477,7 @@ TEST(Chaine, LignesuivanteGardeLeDrapeauEtCoupeLesLignesHorsModele) {
 }
 
 TEST(Chaine, EcritAjouteCrLf) {
-  FILE* f = std::tmpfile();
+  FILE* f = fichiertemporaire();
   ASSERT_NE(f, nullptr);
   chaine c;
   c.affecte("ab");
