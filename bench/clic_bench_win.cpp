@@ -48,9 +48,11 @@ bool dossierdessai() {
   const std::string dossier = std::string(temp) + "kuto-bench-clic-" + std::to_string(GetCurrentProcessId());
   CreateDirectoryA(dossier.c_str(), nullptr);
   if (!SetCurrentDirectoryA(dossier.c_str())) return false;
-  FILE* f = std::fopen("K-U-TO demo 173.TXT", "wb");
+  // Named as the game names it: the title's coded prefix and the number of
+  // the built-in table.
+  FILE* f = std::fopen((std::string(prefixetitre()) + "173.TXT").c_str(), "wb");
   if (!f) return false;
-  std::fputs("***-K-U-TO demo 173-***\r\nver=3.6\r\ngri=5\r\ntca=70\r\nleft=10\r\ntop=10\r\n", f);
+  std::fputs("ver=3.6\r\ngri=5\r\ntca=70\r\nleft=10\r\ntop=10\r\n", f);
   return std::fclose(f) == 0;
 }
 
@@ -64,6 +66,11 @@ int main() {
   UpdateWindow(fen);
   pompe();
   grillevue& g = tabgrilles[0];
+  // The figure holds only for the grid and the size it names.
+  if (g.nbcases != 162 || g.taillepx != 70) {
+    std::printf("the game did not start on the largest grid at cell size 70\n");
+    return 1;
+  }
   int16_t n = 1;
   while (n <= g.nbcases && g.estdonnee(n)) ++n;
   chiffrecour = g.tabcases[n].val;
