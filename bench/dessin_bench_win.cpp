@@ -29,6 +29,7 @@
 #include "front/chargegri.h"
 #include "front/dessingri.h"
 #include "front/feuille.h"
+#include "front/gdi.h"
 #include "front/grillevue.h"
 #include "front/pages.h"
 #include "front/palette.h"
@@ -54,17 +55,20 @@ double mediane(F f) {
   return ::mediane(durees);
 }
 
-// A picture compatible with the screen, selected into a memory context.
+// A picture of the screen's format made as the picture cache makes its
+// levels, selected into a memory context.
 struct imagememoire {
   HDC dc;
   HBITMAP bm;
   HGDIOBJ ancien;
   imagememoire(HDC ecran, int l, int h)
-      : dc(CreateCompatibleDC(ecran)), bm(CreateCompatibleBitmap(ecran, l, h)), ancien(SelectObject(dc, bm)) {}
+      : dc(CreateCompatibleDC(ecran)),
+        bm(poignee<HBITMAP>(gdi_creebitmap(poignee<hcontexte>(ecran), l, h))),
+        ancien(SelectObject(dc, bm)) {}
   ~imagememoire() {
     oublieporteurs(reinterpret_cast<hcontexte>(dc));
     SelectObject(dc, ancien);
-    DeleteObject(bm);
+    gdi_supprime(poignee<hobjet>(bm));
     DeleteDC(dc);
   }
 };

@@ -7,6 +7,7 @@
 #include "front/chargegri.h"
 #include "front/curseurs.h"
 #include "front/feuille.h"
+#include "front/glyphes.h"
 #include "front/grillevue.h"
 #include "front/miseenpage.h"
 #include "front/palette.h"
@@ -126,6 +127,34 @@ void pointshexas(grillevue& v, feuille& p) {
   for (int16_t h = 1; h <= v.nbhexas; ++h) p.cercle(v.xhexa(h), v.yhexa(h), r);
 }
 
+// The height and width of a value's font.
+void taillevaleur(const grillevue& policevue, float echelle, int16_t& h, int16_t& largeur) {
+  h = tronque16(policevue.hautchiffre * echelle);
+  largeur = static_cast<int16_t>(h / 2);
+  if (policevue.lettresvue) h = tronque16(h * 0.8f);
+}
+
+// The value of cell i, from its picture where that gives the pixels of the
+// text: upright, and over the plain fill of its cell, which the background
+// vouches for in the triangles' look while no green link crosses it.
+void ecritvaleur(grillevue& v, feuille& p, uint32_t couleur, int16_t i, char c, float echelle) {
+  if (v.rotvue == 0) {
+    int16_t h, largeur;
+    taillevaleur(v, echelle, h, largeur);
+    const int32_t x = p.origx + v.xpixcase(i), y = p.origy - v.ypixcase(i);
+    const descglyphe d{h, largeur, graissechiffres, policechiffres, c, couleur};
+    // Clear of the borders, the holes' outlines and the rounding of the
+    // centre.
+    const int16_t bord = v.traitsfins ? p.mmenpixx(0.12f) : traitfin(v);
+    const fonduni f{couleurindice(v.numvue[2], i, coulcase), x, y, v.taille / 3.4641016f, bord + 2.0f};
+    const bool uni = v.estmodeaff(MODE_TRIANGLES) && !sixflag;
+    // Upright, the text's top lies half its height above the centre.
+    if (glyphe_ecrit(p.gethdc(), d, uni ? &f : nullptr, static_cast<int16_t>(x), static_cast<int16_t>(y - h / 2)))
+      return;
+  }
+  dessinnombre(v.numvue[2], v, v, p, couleur, i, c, echelle, v.rotvue);
+}
+
 // A scroll-arrow triangle from client coordinates (y down) into page
 // coordinates, filled.
 void zonefleche(feuille& p, int k, uint32_t couleur) {
@@ -173,7 +202,7 @@ void dessingrifin(grillevue& v, feuille& p, int16_t drapeau, uint32_t, uint32_t 
     const int16_t val = v.valeur(i);
     if (val > 0 && !sansvaleurs) {
       const uint32_t couleur = v.estdonnee(i) ? coulnombre : coulsaisie;
-      dessinnombre(v.numvue[2], v, v, p, couleur, i, carvaleur(v.numvue[2], val), echelle, v.rotvue);
+      ecritvaleur(v, p, couleur, i, carvaleur(v.numvue[2], val), echelle);
     }
     if (sixflag) liensvert(v, i);
     else if (modecour != 6 && val <= 0) v.dessinmarques(i);
@@ -186,9 +215,8 @@ void dessingrifin(grillevue& v, feuille& p, int16_t drapeau, uint32_t, uint32_t 
 
 void dessinnombre(int16_t, const grillevue& policevue, const grillevue& posvue, feuille& p, uint32_t couleur, int16_t n,
                   char c, float echelle, uint16_t rotation) {
-  int16_t h = tronque16(policevue.hautchiffre * echelle);
-  const int16_t largeur = static_cast<int16_t>(h / 2);
-  if (policevue.lettresvue) h = tronque16(h * 0.8f);
+  int16_t h, largeur;
+  taillevaleur(policevue, echelle, h, largeur);
   policecour.creetournee(h, largeur, static_cast<int16_t>(rotation * 10), 0, graissechiffres, policechiffres);
   policecour.selectionne(p.gethdc());
   policecour.setcouleur(couleur);
@@ -207,19 +235,28 @@ void grillevue::dessinmarques(int16_t n) {
   // The raise that centres a mark on its slot: 5, 6, 8 and 9 for the
   // sizes 40, 50, 60 and 70.
   const int16_t hausse = static_cast<int16_t>((s + 4) / 8);
-  policecour.cree(static_cast<int16_t>(s / 4), static_cast<int16_t>(s / 4 / 2), 0, 0, graissechiffres, policechiffres);
-  policecour.selectionne(f.gethdc());
-  policecour.setcentre(1);
-  policecour.setcouleur(COUL_BLEU);
+  const int16_t h = static_cast<int16_t>(s / 4), largeur = static_cast<int16_t>(s / 4 / 2);
+  // The font is made only for a mark that its picture cannot give.
+  bool fonte = false;
   for (int16_t d = 1; d <= 6; ++d) {
     if (!(m & (1u << (d - 1)))) continue;
     int32_t x, y;
     posmarque(n, d, x, y);
     y += hausse;
     const char chiffre[2] = {static_cast<char>('0' + d), 0};
-    policecour.ecrit(static_cast<int16_t>(f.origx + x), static_cast<int16_t>(f.origy - y), chiffre);
+    const int16_t xe = static_cast<int16_t>(f.origx + x), ye = static_cast<int16_t>(f.origy - y);
+    if (glyphe_ecrit(f.gethdc(), {h, largeur, graissechiffres, policechiffres, chiffre[0], COUL_BLEU}, nullptr, xe, ye))
+      continue;
+    if (!fonte) {
+      policecour.cree(h, largeur, 0, 0, graissechiffres, policechiffres);
+      policecour.selectionne(f.gethdc());
+      policecour.setcentre(1);
+      policecour.setcouleur(COUL_BLEU);
+      fonte = true;
+    }
+    policecour.ecrit(xe, ye, chiffre);
   }
-  policecour.restaure();
+  if (fonte) policecour.restaure();
 }
 
 void grillevue::dessinlignes(int16_t, int16_t drapeau, int16_t largeur, uint32_t) {

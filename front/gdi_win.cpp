@@ -86,7 +86,43 @@ void gdi_supprimecontexte(hcontexte dc) {
   if (dc && DeleteDC(dc_(dc))) --vivants;
 }
 
+namespace {
+
+// The format of the context's own bitmaps: header, and masks or colours.
+struct formatbitmap {
+  BITMAPINFOHEADER entete;
+  RGBQUAD couleurs[256];
+};
+
+bool formatde(HDC dc, formatbitmap& f) {
+  HBITMAP essai = CreateCompatibleBitmap(dc, 1, 1);
+  if (!essai) return false;
+  f = formatbitmap{};
+  f.entete.biSize = sizeof f.entete;
+  BITMAPINFO* bi = reinterpret_cast<BITMAPINFO*>(&f);
+  // The first call gives the header, the second the masks or colours.
+  const bool lu = GetDIBits(dc, essai, 0, 0, nullptr, bi, DIB_RGB_COLORS) &&
+                  GetDIBits(dc, essai, 0, 0, nullptr, bi, DIB_RGB_COLORS);
+  DeleteObject(essai);
+  return lu && f.entete.biBitCount >= 16;
+}
+
+}  // namespace
+
 hobjet gdi_creebitmap(hcontexte modele, int32_t largeur, int32_t hauteur) {
+  // A section of memory in the very format of the context's bitmaps: Wine
+  // selects a device bitmap into a context only after asking the display
+  // for its depth, about 0.2 ms each time, and every paint selects the
+  // cache's pictures several times.
+  formatbitmap f;
+  if (formatde(dc_(modele), f)) {
+    f.entete.biWidth = largeur;
+    f.entete.biHeight = hauteur;
+    f.entete.biSizeImage = 0;
+    void* bits = nullptr;
+    HBITMAP b = CreateDIBSection(dc_(modele), reinterpret_cast<BITMAPINFO*>(&f), DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (b) return compte(b);
+  }
   return compte(CreateCompatibleBitmap(dc_(modele), largeur, hauteur));
 }
 

@@ -22,7 +22,9 @@ void sys_montrecontrole(hfenetre f, int16_t affichage) {
 }
 
 void sys_activecontrole(hfenetre f, bool actif) {
-  if (f) EnableWindow(poignee<HWND>(f), actif ? TRUE : FALSE);
+  // A button already in that state is left alone: disabling one again
+  // still costs Wine a message and a look at the focus, at every paint.
+  if (f && (IsWindowEnabled(poignee<HWND>(f)) != 0) != actif) EnableWindow(poignee<HWND>(f), actif ? TRUE : FALSE);
 }
 
 void sys_textecontrole(hfenetre f, const char* texte) {

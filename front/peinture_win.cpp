@@ -98,19 +98,37 @@ void image(hfenetre f, hcontexte dc) {
   ++nbpeintures;
 }
 
+// The context the main window is painted through. BeginPaint would clip it
+// to the update region, and Wine then rebuilds the window's visible region
+// from its rectangles at every paint: milliseconds for a shape of many
+// hexagons. The picture covers the whole client area, so the window's own
+// context serves, whose visible region lasts while the window stays where
+// it is; the frame and the background get their messages first and the
+// update region goes, as BeginPaint does both.
+hcontexte debutpeinture(HWND w) {
+  RedrawWindow(w, nullptr, nullptr, RDW_ERASENOW | RDW_NOCHILDREN);
+  ValidateRect(w, nullptr);
+  return poignee<hcontexte>(GetDC(w));
+}
+
+void finpeinture(HWND w, hcontexte dc) {
+  oublieporteurs(dc);
+  ReleaseDC(w, poignee<HDC>(dc));
+}
+
 }  // namespace
 
 void peint(hfenetre f) {
   HWND w = poignee<HWND>(f);
-  PAINTSTRUCT ps;
   if (f != hwndprinc) {
+    PAINTSTRUCT ps;
     BeginPaint(w, &ps);
     EndPaint(w, &ps);
     verifauto(demarre != 0);
     return;
   }
   debutattente();
-  hcontexte dc = poignee<hcontexte>(BeginPaint(w, &ps));
+  hcontexte dc = debutpeinture(w);
   initecrans(dc);
   if (!miseenpageok) {
     calcforme(f);
@@ -129,8 +147,7 @@ void peint(hfenetre f) {
   else majboutons();
   if (estmode(MODE_JEU, 0)) dessintextespanneau(dc);
   ShowWindow(w, SW_SHOW);
-  oublieporteurs(dc);
-  EndPaint(w, &ps);
+  finpeinture(w, dc);
   finattente();
   avisdefilement();
   if (bravoattente) finpartie();

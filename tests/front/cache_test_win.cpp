@@ -110,4 +110,62 @@ TEST_F(Cache, LaTailleDuClientDecide) {
   EXPECT_EQ(b.bmHeight, 50);
 }
 
+// What the board draws (pen lines thin and wide, a filled polygon, a disc,
+// smoothed and plain text, a copy) gives the same pixels on a level as on a
+// bitmap the system makes compatible with the window, and a level has the
+// window's depth.
+TEST_F(Cache, UnNiveauDessineCommeUnBitmapCompatible) {
+  creebmimage(f(), c());
+  BITMAP b{};
+  GetObjectA(poignee<HGDIOBJ>(bmimage.bm), sizeof b, &b);
+  EXPECT_EQ(b.bmBitsPixel, GetDeviceCaps(dc, BITSPIXEL) * GetDeviceCaps(dc, PLANES));
+  const auto dessine = [](HDC m) {
+    const RECT tout{0, 0, 120, 80};
+    HBRUSH jaune = CreateSolidBrush(0x99FFFF);
+    FillRect(m, &tout, jaune);
+    LOGBRUSH lb{BS_SOLID, 0xFF0000, 0};
+    HPEN large = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, 6, &lb, 0, nullptr);
+    HPEN fin = ExtCreatePen(PS_COSMETIC | PS_SOLID, 1, &lb, 0, nullptr);
+    HGDIOBJ ancienpen = SelectObject(m, large);
+    MoveToEx(m, 5, 70, nullptr);
+    LineTo(m, 60, 10);
+    SelectObject(m, fin);
+    const POINT tri[4] = {{70, 70}, {115, 70}, {92, 30}, {70, 70}};
+    HGDIOBJ ancienne = SelectObject(m, jaune);
+    Polygon(m, tri, 4);
+    Ellipse(m, 80, 5, 100, 25);
+    SetBkMode(m, TRANSPARENT);
+    SetTextAlign(m, TA_CENTER | TA_TOP);
+    for (int h : {38, 12}) {
+      HFONT p = CreateFontA(h, h / 2, 0, 0, 200, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                            DEFAULT_QUALITY, DEFAULT_PITCH, "Arial");
+      HGDIOBJ ancienfont = SelectObject(m, p);
+      SetTextColor(m, h > 20 ? 0xFF00FF : 0xFF0000);
+      TextOutA(m, 30 + h, 20, "5", 1);
+      SelectObject(m, ancienfont);
+      DeleteObject(p);
+    }
+    BitBlt(m, 0, 40, 40, 40, m, 40, 0, SRCCOPY);
+    SelectObject(m, ancienne);
+    SelectObject(m, ancienpen);
+    DeleteObject(large);
+    DeleteObject(fin);
+    DeleteObject(jaune);
+  };
+  HDC m = CreateCompatibleDC(dc);
+  HGDIOBJ ancien = SelectObject(m, poignee<HGDIOBJ>(bmimage.bm));
+  dessine(m);
+  SelectObject(m, ancien);
+  HBITMAP compatible = CreateCompatibleBitmap(dc, 120, 80);
+  ancien = SelectObject(m, compatible);
+  dessine(m);
+  SelectObject(m, ancien);
+  DeleteDC(m);
+  const auto niveau = cliche(bmimage.bm, 120, 80), temoin = cliche(poignee<hobjet>(compatible), 120, 80);
+  EXPECT_TRUE(niveau->copie() == temoin->copie());
+  // Not all one colour: the drawing did happen.
+  EXPECT_GT(niveau->compte(0xFF00FF, 0, 0, 119, 79), 20);
+  DeleteObject(compatible);
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "front/curseurs.h"
 #include "front/dessingri.h"
 #include "front/feuille.h"
+#include "front/glyphes.h"
 #include "front/grillevue.h"
 #include "front/miseenpage.h"
 #include "front/palette.h"
@@ -547,6 +548,105 @@ TEST(DessinPlateau, GrilleDessineeAUnePlace) {
   }
   EXPECT_GT(p.d->compte(COUL_NOIR, 0, 0, p.d->larg - 1, p.d->haut - 1), 100);
   sansvaleurs = 0;
+}
+
+// A picture of the screen's kind, as the game's picture cache holds them,
+// in a memory context, its pixels read back.
+struct imageecran {
+  HDC dc;
+  HBITMAP bm;
+  HGDIOBJ ancien;
+  int larg, haut;
+  imageecran(int l, int h) : larg(l), haut(h) {
+    HDC ecran = GetDC(nullptr);
+    dc = CreateCompatibleDC(ecran);
+    bm = CreateCompatibleBitmap(ecran, l, h);
+    ReleaseDC(nullptr, ecran);
+    ancien = SelectObject(dc, bm);
+  }
+  ~imageecran() {
+    oublieporteurs(poignee<hcontexte>(dc));
+    SelectObject(dc, ancien);
+    DeleteObject(bm);
+    DeleteDC(dc);
+  }
+  void remplit(COLORREF c) {
+    HBRUSH b = CreateSolidBrush(c);
+    const RECT r{0, 0, larg, haut};
+    FillRect(dc, &r, b);
+    DeleteObject(b);
+  }
+  std::vector<uint32_t> pixels() const {
+    std::vector<uint32_t> p(static_cast<size_t>(larg * haut));
+    BITMAPINFO bi{};
+    bi.bmiHeader = {sizeof bi.bmiHeader, larg, -haut, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    GetDIBits(dc, bm, 0, static_cast<UINT>(haut), p.data(), &bi, DIB_RGB_COLORS);
+    for (uint32_t& x : p) x &= 0xFFFFFF;
+    return p;
+  }
+};
+
+size_t ecarts(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  size_t n = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+  return n;
+}
+
+// The board's texts written from their pictures give the very pixels of
+// the text calls, on a picture of the tests' kind and on one of the
+// screen's kind, which the game draws on: clues, the player's values and
+// all six pencil marks in the other empty cells, at every cell size, on
+// grids with and without holes, in the triangles' look, with letters, with
+// the green links and in another look. The pictures serve in the triangles'
+// look.
+TEST(DessinPlateau, TextesDesImagesCommeLesAppelsDeTexte) {
+  const struct {
+    uint16_t mode;
+    uint8_t lettres, six;
+  } variantes[] = {{MODE_TRIANGLES, 0, 0}, {MODE_TRIANGLES, 1, 0}, {MODE_TRIANGLES, 0, 1}, {MODE_CONTOURS, 0, 0}};
+  for (const char* nom : {"1251-1", "1222-65", "2404-2"})
+    for (int16_t taille = 40; taille <= 70; taille = static_cast<int16_t>(taille + 10))
+      for (const auto& w : variantes) {
+        SCOPED_TRACE(std::string(nom) + " at " + std::to_string(taille) + ", look " + std::to_string(w.mode) +
+                     (w.lettres ? ", letters" : "") + (w.six ? ", links" : ""));
+        Plateau p(nom, taille);
+        p.v.setmodeaff(w.mode);
+        p.v.lettresvue = w.lettres;
+        sixflag = w.six;
+        int16_t vides = 0;
+        for (int16_t n = 1; n <= p.v.nbcases; ++n) {
+          if (p.v.estdonnee(n)) continue;
+          if (++vides % 2) {
+            p.v.setvaleur(n, p.v.tabcases[n].val);
+          } else {
+            p.v.tabcases[n].marques = 63;
+          }
+        }
+        imageecran e(p.d->larg, p.d->haut);
+        const auto dessinesur = [&](bool surecran) {
+          if (surecran) {
+            feuillecour->sethdc(poignee<hcontexte>(e.dc));
+            e.remplit(fond);
+            dessingrifond(p.v, *feuillecour, 0, COUL_BLEU, COUL_BLEU);
+            dessingrifin(p.v, *feuillecour, 0, COUL_BLEU, COUL_BLEU);
+            return e.pixels();
+          }
+          feuillecour->sethdc(p.d->contexte());
+          p.dessine();
+          return p.d->copie();
+        };
+        for (bool surecran : {false, true}) {
+          glyphesactifs = 0;
+          const std::vector<uint32_t> attendu = dessinesur(surecran);
+          glyphesactifs = 1;
+          const int32_t servis = nbglyphesservis;
+          EXPECT_EQ(ecarts(dessinesur(surecran), attendu), 0u) << (surecran ? "screen's kind" : "tests' kind");
+          if (w.mode == MODE_TRIANGLES && !w.six) {
+            EXPECT_GT(nbglyphesservis, servis);
+          }
+        }
+        sixflag = 0;
+      }
 }
 
 TEST(DessinPlateau, ImageAVoir) {
