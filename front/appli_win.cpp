@@ -13,6 +13,7 @@
 #include "front/panneau.h"
 #include "front/placement.h"
 #include "front/progres.h"
+#include "front/toolty.h"
 #include "front/zonefen.h"
 #include "lib/couleurs.h"
 #include "lib/initlib.h"
@@ -54,7 +55,7 @@ bool prepare(hmodule instance) {
 
 }  // namespace
 
-int demarrejeu(hmodule instance, int) {
+int demarrejeu(hmodule instance, int affichage) {
   hinstance = instance;
   verrouredessin = 0;
   if (!prepare(instance)) return echecdemarrage;
@@ -63,13 +64,15 @@ int demarrejeu(hmodule instance, int) {
   chiffrecour = 1;
   chargeprogres();
   montreaccueil();
-  if (!enregistrefenprinc(instance)) return echec("Window Registration Failed!");
+  if (!enregistrefenprinc(instance) || !bulles.enregistre(instance)) return echec("Window Registration Failed!");
+  bulles.setdecal(25, 0);
   calcrectfen();
   etatcreation = 2;
   hwndprinc = creefenprinc(instance);
   if (!hwndprinc) return echec("Window Creation Failed!");
   EnableWindow(poignee<HWND>(hwndprinc), TRUE);
   fenaccueil.setproprio(hwndprinc);
+  textesbulles();
   creecurseurs();
   cachefenprinc();
   decalclient(zonefenprinc, hwndprinc);
@@ -78,9 +81,10 @@ int demarrejeu(hmodule instance, int) {
   chargegrille(numgri, "");
   settca(taillecase);
   appliqueregioninit(hwndprinc);
+  boutonsok = 1;
   fenprete = 1;
   replacefen();
-  disposepanneau();
+  creepanneau(instance, static_cast<int16_t>(affichage));
   demarre = 1;
   return 0;
 }

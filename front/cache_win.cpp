@@ -87,9 +87,10 @@ void creebmfixe(hfenetre f, hcontexte dc) {
 }
 
 void creebmimage(hfenetre f, hcontexte dc) {
-  effacebmimage();
   if (!bmfond.valide) creebmfond(f, dc);
   if (!bmfixe.valide) creebmfixe(f, dc);
-  cree(bmimage, dc);
+  // A valid level 3 has the size of the levels below it: its bitmap is
+  // reused, only its picture is made anew.
+  if (!bmimage.valide) cree(bmimage, dc);
   copie(bmfixe, bmimage, dc);
 }

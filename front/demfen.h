@@ -59,6 +59,11 @@ extern int16_t largaccueil, hautaccueil;
 // The splash panel shown 180 right of and below the window's saved place,
 // while the game starts and while a grid loads.
 void montreaccueil();
+// What a popup that takes no input answers to the messages other than its
+// paint (window side): closing destroys it, focus, keys, commands and
+// clicks are swallowed, the rest goes to the system.
+intptr_t reponsepopup(hfenetre f, uint32_t msg, uintptr_t wp, intptr_t lp);
+
 // The two lines of the splash panel, drawn into a device context.
 void texteaccueil(hcontexte dc);
 

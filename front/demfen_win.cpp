@@ -34,8 +34,15 @@ LRESULT peint(HWND f) {
 }
 
 LRESULT CALLBACK demfenproc(HWND f, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_PAINT) return peint(f);
+  return reponsepopup(poignee<hfenetre>(f), msg, wp, lp);
+}
+
+}  // namespace
+
+intptr_t reponsepopup(hfenetre fenetre, uint32_t msg, uintptr_t wp, intptr_t lp) {
+  HWND f = poignee<HWND>(fenetre);
   switch (msg) {
-    case WM_PAINT: return peint(f);
     case WM_CLOSE: DestroyWindow(f); return 0;
     case WM_CREATE:
     case WM_DESTROY:
@@ -47,8 +54,6 @@ LRESULT CALLBACK demfenproc(HWND f, UINT msg, WPARAM wp, LPARAM lp) {
     default: return DefWindowProcA(f, msg, wp, lp);
   }
 }
-
-}  // namespace
 
 void texteaccueil(hcontexte dc) {
   hobjet police = gdi_creepolice(40, 20, 0, 1, 600, "Times New Roman");

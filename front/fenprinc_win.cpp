@@ -4,6 +4,7 @@
 
 #include "front/appli.h"
 #include "front/chronos.h"
+#include "front/commandes.h"
 #include "front/curseurs.h"
 #include "front/fenprinc.h"
 #include "front/miseenpage.h"
@@ -11,6 +12,7 @@
 #include "front/placement.h"
 #include "front/progres.h"
 #include "front/selchiffre.h"
+#include "front/souris.h"
 
 namespace {
 
@@ -66,11 +68,27 @@ LRESULT surminuterie(WPARAM wp) {
   return 0;
 }
 
-// A release on a shown scroll arrow pans the board by one cell.
-LRESULT surlachegauche(LPARAM lp) {
-  pointclient(lp, xlache, ylache);
-  clicfleches(xlache, ylache);
+// The system asks for the cursor: the tooltip follows the mouse, also over
+// the panel's buttons.
+LRESULT surcurseur() {
+  POINT p{};
+  GetCursorPos(&p);
+  ScreenToClient(poignee<HWND>(hwndprinc), &p);
+  curseursouris(p.x, p.y);
   return 1;
+}
+
+LRESULT surbouton(WPARAM wp) {
+  surcommande(static_cast<int16_t>(LOWORD(wp)), static_cast<int16_t>(HIWORD(wp)));
+  return 0;
+}
+
+// The mouse messages hand their client point on; each returns its result.
+LRESULT souris(LPARAM lp, void (*action)(int32_t, int32_t), LRESULT r) {
+  int32_t x, y;
+  pointclient(lp, x, y);
+  action(x, y);
+  return r;
 }
 
 LRESULT surdeplacement(HWND f) {
@@ -98,7 +116,13 @@ LRESULT CALLBACK fenprincproc(HWND f, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CLOSE: r = surfermeture(f); break;
     case WM_ERASEBKGND: r = 0; break;
     case WM_TIMER: r = surminuterie(wp); break;
-    case WM_LBUTTONUP: r = surlachegauche(lp); break;
+    case WM_SETCURSOR: r = surcurseur(); break;
+    case WM_COMMAND: r = surbouton(wp); break;
+    case WM_MOUSEMOVE: r = souris(lp, bougesouris, 0); break;
+    case WM_LBUTTONDOWN: r = souris(lp, pressegauche, 1); break;
+    case WM_LBUTTONUP: r = souris(lp, lachegauche, 1); break;
+    case WM_RBUTTONDOWN: r = souris(lp, pressedroite, 1); break;
+    case WM_RBUTTONUP: r = souris(lp, lachedroite, 0); break;
     case WM_MOVING: r = surdeplacement(f); break;
     default: return DefWindowProcA(f, msg, wp, lp);
   }
@@ -138,7 +162,7 @@ bool enregistrefenprinc(hmodule instance) {
 hfenetre creefenprinc(hmodule instance) {
   // A caption and a system menu with a minimise box: no resizing frame, no
   // maximise box, hidden until start-up has placed it.
-  constexpr DWORD style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  constexpr DWORD style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
   return poignee<hfenetre>(CreateWindowExA(0, nomclasseprinc, titrefen.texte(), style, rectfen[0], rectfen[1],
                                            rectfen[2], rectfen[3], nullptr, nullptr, poignee<HINSTANCE>(instance),
                                            nullptr));

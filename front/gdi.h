@@ -73,6 +73,9 @@ void gdi_rectarrondi(hcontexte dc, int32_t gauche, int32_t haut, int32_t droite,
 void gdi_alignetexte(hcontexte dc, bool centre);
 void gdi_ecrit(hcontexte dc, int32_t x, int32_t y, const char* texte, uint32_t couleur, bool opaque, uint32_t fond);
 
+// The system's colour of button faces.
+uint32_t gdi_couleurbouton();
+
 // Bitmaps and loaded images. The size of an image of any kind, false when
 // it cannot be read.
 bool gdi_tailleimage(hobjet image, int16_t genre, int16_t& largeur, int16_t& hauteur);

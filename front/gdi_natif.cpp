@@ -70,6 +70,9 @@ bool gdi_tailleimage(hobjet, int16_t, int16_t& largeur, int16_t& hauteur) {
   largeur = hauteur = 0;
   return false;
 }
+// The classic light grey of button faces.
+uint32_t gdi_couleurbouton() { return 0xC0C0C0; }
+
 void gdi_etirementnoirblanc(hcontexte) {}
 bool gdi_copiebitmap(hcontexte, int32_t, int32_t, int32_t, int32_t, hobjet, int32_t, int32_t, int32_t, int32_t, bool) {
   return false;

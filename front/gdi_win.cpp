@@ -164,6 +164,8 @@ bool gdi_tailleimage(hobjet image, int16_t genre, int16_t& largeur, int16_t& hau
   return true;
 }
 
+uint32_t gdi_couleurbouton() { return GetSysColor(COLOR_BTNFACE); }
+
 void gdi_etirementnoirblanc(hcontexte dc) { SetStretchBltMode(dc_(dc), BLACKONWHITE); }
 
 namespace {

@@ -29,7 +29,9 @@
 #include "front/porteurs.h"
 #include "front/progres.h"
 #include "front/selchiffre.h"
+#include "front/souris.h"
 #include "front/textemessage.h"
+#include "front/toolty.h"
 #include "front/zonefen.h"
 
 // Objects, in table order. The window title, the progress file's name and
@@ -53,6 +55,7 @@ grillevue tabgrilles[NBGRILLES];                                   // 22
 chrono chronos[6];                                                 // 23
 histo histocoups;                                                  // 24
 demfen fenaccueil;                                                 // 25
+toolty bulles;                                                     // 26
 liste histosauve;                                                  // 27
 vechexa hexaselchiffre;                                            // 28
 ensemble enscand(6);                                               // 29
@@ -126,7 +129,17 @@ int16_t rectfen[4] = {};
 int16_t largpage = 800, hautpage = 600;
 int16_t largaccueil = 400, hautaccueil = 150;
 
-// The side panel's layout.
+// The side panel, its layout and its tips.
+hfenetre hwndlangue = nullptr, hwndgri[5] = {}, hwndmoins = nullptr, hwndplus = nullptr, hwndregle = nullptr,
+         hwndinfo = nullptr, hwndstatut = nullptr, hwnddefaire = nullptr, hwndrefaire = nullptr, hwndzero = nullptr,
+         hwndfixes = nullptr, hwndpause = nullptr, hwndsauve = nullptr, hwndquitte = nullptr, hwndpageprec = nullptr,
+         hwndpagesuiv = nullptr, hwndretour = nullptr;
+uint8_t boutonsok = 0;
+uint8_t rafraichirpanneau = 0, horspagesvu = 77, enjeuvu = 77;
+int16_t pagevue = 77;
+int16_t nbcmdcours = 0;
+int16_t pagecour = 1, pagemin = 1, pagemax = 9;
+int16_t basebulle = 777;
 placecontrole placespanneau[NBCONTROLES] = {};
 int16_t nbplaces = 0;
 int16_t ypanneaudebut = 20, hautligne = 20, largpm = 0, ypanneau = 0;
@@ -147,6 +160,7 @@ int16_t typefen = 0;
 int32_t xsouris = 0, ysouris = 0, xlache = 0, ylache = 0;
 int16_t xpresse = 0, ypresse = 0, xrelache = 0, yrelache = 0;
 int16_t anneaux[3] = {};
+uint8_t pressegaucheencours = 0;
 uint8_t avisdefil = 0;
 uint8_t premierpaint = 0;
 int32_t nbpeintures = 0;

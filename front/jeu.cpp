@@ -11,13 +11,12 @@
 #include "lib/nombres.h"
 #include "lib/plateforme.h"
 
-namespace {
-
-// The two short beeps of a refused play.
 void refus() {
   plat_bip(800, 5);
   plat_bip(1200, 5);
 }
+
+namespace {
 
 // Three falling tones, under the erase cursor.
 void sonefface() {

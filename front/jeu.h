@@ -23,6 +23,9 @@ extern uint8_t bravoattente;
 // An erase is being acknowledged (its cursor shows meanwhile).
 extern uint8_t effaceencours;
 
+// The two short beeps of a refused play or command.
+void refus();
+
 // Records a move of that kind (0 counts as an erasure, any other unknown
 // kind as a placement) and compacts the history.
 void notecoup(int16_t genre, int16_t chiffre, int16_t n);

@@ -15,6 +15,7 @@
 #include "front/grillevue.h"
 #include "front/miseenpage.h"
 #include "front/palette.h"
+#include "front/panneau.h"
 #include "front/placement.h"
 #include "front/porteurs.h"
 #include "front/zonefen.h"
@@ -87,6 +88,7 @@ void image(hfenetre f, hcontexte dc) {
   gdi_copiebitmap(dc, 0, 0, largbm, hautbm, bmimage.bm, 0, 0, 0, 0, false);
   page.sethdc(dc);
   page.depileorigine();
+  // Once hidden, the splash panel is not moved again at every paint.
   fenaccueil.montrecentre(false);
   ++nbpeintures;
 }
@@ -118,6 +120,10 @@ void peint(hfenetre f) {
   }
   preparevue(*feuillecour);
   if (demarre) image(f, dc);
+  // The rules pages refresh the panel as they draw.
+  if (estmode(MODE_PAGES, 0)) etatboutons();
+  else majboutons();
+  if (estmode(MODE_JEU, 0)) dessintextespanneau(dc);
   ShowWindow(w, SW_SHOW);
   oublieporteurs(dc);
   EndPaint(w, &ps);

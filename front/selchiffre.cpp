@@ -5,6 +5,10 @@
 #include "front/choixcurseur.h"
 #include "front/clavier.h"
 #include "front/fenprinc.h"
+#include "front/gdi.h"
+#include "front/palette.h"
+#include "front/porteurs.h"
+#include "lib/nombres.h"
 
 void choisitchiffre(int16_t n) {
   chiffrecour = n;
@@ -91,4 +95,22 @@ int16_t clicselchiffre(int32_t x, int32_t y) {
   }
   if (proche >= 6 || dmin > rayonsel) return 0;
   return numselchiffre(proche);
+}
+
+void dessinselchiffre(hcontexte dc) {
+  placeselchiffre();
+  const descbrosse gris{GDI_BS_SOLID, 0x999999, 0};
+  crayoncour.attacheselect(dc, gdi_creecrayon(GDI_PS_GEOMETRIC | GDI_PS_SOLID, 2, gris));
+  pinceaucour.attacheselect(dc, gdi_creebrosse(gdi_couleurbouton()));
+  for (int i = 0; i < 6; ++i) gdi_polygone(dc, trianglessel + 3 * i, 4);
+  policecour.cree(16, 5, 0, 0, 600, "Arial");
+  policecour.selectionne(dc);
+  policecour.setcentre(1);
+  for (int16_t i = 0; i < 6; ++i) {
+    const int16_t d = numselchiffre(i);
+    policecour.setcouleur(d == chiffrecour ? COUL_MAGENTA : COUL_NOIR);
+    policecour.ecrit(static_cast<int16_t>(textessel[i].x), static_cast<int16_t>(textessel[i].y), txtint(d));
+  }
+  pinceaucour.libere();
+  policecour.libere();
 }

@@ -10,6 +10,7 @@
 #include "board/geohexa.h"
 #include "front/appli.h"
 #include "front/dessingri.h"
+#include "front/poignees.h"
 #include "lib/points.h"
 
 // The selected digit is chiffrecour (appli.h). Consecutive selections of
@@ -50,6 +51,9 @@ extern int16_t xpanneau;
 
 void placeselchiffre();
 int16_t numselchiffre(int16_t i);
+// The six triangles outlined in grey on the button-face colour, each with
+// its digit, the selected one in magenta.
+void dessinselchiffre(hcontexte dc);
 // The digit under a client point, 0 when none.
 int16_t clicselchiffre(int32_t x, int32_t y);
 

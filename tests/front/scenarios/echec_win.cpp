@@ -1,6 +1,6 @@
 // A start-up that cannot register its window classes ends with an exit
 // code that is not 0: the splash panel's class without a box, the main
-// window's after its box. The main window never exists.
+// window's and the tooltips' after its box. The main window never exists.
 #include "tests/front/scenarios/partie_win.h"
 
 #include <string>
@@ -63,6 +63,19 @@ TEST(Echec, UneClasseRefuseeArreteLeDemarrage) {
   EXPECT_EQ(boites[0].texte, "Window Registration Failed!");
   EXPECT_EQ(boites[0].titre, "Error!");
   EXPECT_EQ(boites[0].drapeaux, 0x1030u);
+  EXPECT_EQ(hwndprinc, nullptr);
+
+  // The tooltips' class taken: the same box, the same end. The classes of
+  // the tries before are given back first, the splash panel's window gone.
+  DestroyWindow(poignee<HWND>(fenaccueil.fenetre));
+  UnregisterClassA("DEMFEN", GetModuleHandleA(nullptr));
+  UnregisterClassA("DemoKUTO", GetModuleHandleA(nullptr));
+  prendclasse("RWTTIP");
+  boites.clear();
+  EXPECT_NE(p.demarre(), 0);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].texte, "Window Registration Failed!");
+  EXPECT_EQ(boites[0].titre, "Error!");
   EXPECT_EQ(hwndprinc, nullptr);
   plat_setrepondeur(nullptr);
 }
