@@ -138,7 +138,6 @@ uint8_t boutonsok = 0;
 uint8_t rafraichirpanneau = 0, horspagesvu = 77, enjeuvu = 77;
 int16_t pagevue = 77;
 int16_t nbcmdcours = 0;
-int16_t pagecour = 1, pagemin = 1, pagemax = 9;
 int16_t basebulle = 777;
 placecontrole placespanneau[NBCONTROLES] = {};
 int16_t nbplaces = 0;
