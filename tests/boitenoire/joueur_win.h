@@ -1,0 +1,62 @@
+// A player in front of the real game: its scratch folder with the program
+// under its own name and, when the scenario gives one, a progress file;
+// the game started as a shell starts it, and waited for until its board is
+// up. The player clicks the side panel's buttons with the real pointer.
+#ifndef KUTO_TESTS_BOITENOIRE_JOUEUR_WIN_H
+#define KUTO_TESTS_BOITENOIRE_JOUEUR_WIN_H
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/boitenoire/sonde_win.h"
+
+// The game's program name and its progress file's name.
+extern const char nomjeu[];
+extern const char fichierjeu[];
+
+// Where the pointer waits while the player does nothing: far from every
+// window of the game.
+constexpr POINT ailleurs = {1270, 1010};
+
+class joueur {
+ public:
+  essai e;
+  // The main window, once up.
+  fenvue princ;
+
+  explicit joueur(const std::string& nom) : e(nom) { e.copiejeu(); }
+
+  // Starts the game, the pointer out of the way; then waits until its
+  // board is painted (the splash panel gone) and its window holds still.
+  // False when it did not start or come up.
+  bool lance() { return e.survole(ailleurs) && e.lance(nomjeu); }
+  bool attendsdebout();
+  bool demarre() { return lance() && attendsdebout(); }
+  // Waits until the main window holds still, and reads it again.
+  bool attendsrepos();
+  // The main window's client point on the screen.
+  POINT ecranclient(POINT client) const { return ecran(princ.f, client); }
+
+  // A control of the side panel by its id; the two labels share id 28,
+  // so they have their own look-ups.
+  HWND controle(int id) const { return enfant(princ.f, id); }
+  HWND etiquettestatut() const { return etiquette(0); }
+  HWND etiquettechrono() const { return etiquette(1); }
+  // A real click in the middle of a panel button.
+  bool clicbouton(int id);
+  // Presses the box's button as a player does, with the real pointer,
+  // after checking that nothing covers it.
+  bool repond(const boitevue& b, const std::string& bouton);
+  // The text of the tooltip shown once the pointer rests on a button;
+  // empty when none shows.
+  std::string bulle(int id);
+
+ private:
+  HWND etiquette(int rang) const;
+};
+
+#endif
