@@ -11,22 +11,10 @@
 #include <vector>
 
 #include "front/palette.h"
-#include "lib/couleurs.h"
 #include "tests/boitenoire/joueur_win.h"
 #include "tests/boitenoire/plan.h"
 
 namespace {
-
-// Pixels of a digit's ink around a point: dark in every channel.
-int sombres(const cliche& c, POINT p) {
-  int n = 0;
-  for (int y = p.y - 8; y <= p.y + 8; ++y)
-    for (int x = p.x - 8; x <= p.x + 8; ++x) {
-      const COLORREF k = c.pixel(x, y);
-      if (GetRValue(k) < 0x80 && GetGValue(k) < 0x80 && GetBValue(k) < 0x80) ++n;
-    }
-  return n;
-}
 
 TEST(Demarrage, PremierDemarrageSansFichier) {
   joueur j("premier");
@@ -67,12 +55,8 @@ TEST(Demarrage, PremierDemarrageSansFichier) {
   cliche vu;
   ASSERT_TRUE(j.e.capture(f.rect, vu));
   const auto ici = [&](int32_t x, int32_t y) { return POINT{x + dc.x, y + dc.y}; };
-  const COLORREF jaune = eclaircit(COUL_JAUNE);
-  for (const caseplan& c : p.cases) {
-    const POINT q = ici(c.x, c.y);
-    if (c.donnee) EXPECT_GT(sombres(vu, q), 3) << "no digit on clue " << c.nom;
-    else EXPECT_EQ(vu.compte(q.x, q.y, 4, jaune), 81) << "empty cell " << c.nom;
-  }
+  EXPECT_EQ(j.ecarts(vu, p), std::vector<std::string>{});
+  EXPECT_EQ(j.grillemarquee(vu), 1);
   for (const auto& h : p.hexas) {
     const POINT q = ici(h.first, h.second);
     EXPECT_EQ(vu.pixel(q.x, q.y), static_cast<COLORREF>(COUL_BLEU)) << h.first << "," << h.second;

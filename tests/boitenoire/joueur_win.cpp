@@ -1,6 +1,12 @@
 #include "tests/boitenoire/joueur_win.h"
 
+#include "front/palette.h"
+#include "lib/couleurs.h"
+
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <utility>
 
 const char nomjeu[] = "K-U-TO-demo173.exe";
 const char fichierjeu[] = "K-U-TO 173.TXT";
@@ -10,6 +16,17 @@ namespace {
 BOOL CALLBACK noteetiquette(HWND f, LPARAM l) {
   if (GetDlgCtrlID(f) == 28) reinterpret_cast<std::vector<HWND>*>(l)->push_back(f);
   return TRUE;
+}
+
+// Pixels of a digit's ink around a point: dark in every channel.
+int sombres(const cliche& c, POINT p) {
+  int n = 0;
+  for (int y = p.y - 8; y <= p.y + 8; ++y)
+    for (int x = p.x - 8; x <= p.x + 8; ++x) {
+      const COLORREF k = c.pixel(x, y);
+      if (GetRValue(k) < 0x80 && GetGValue(k) < 0x80 && GetBValue(k) < 0x80) ++n;
+    }
+  return n;
 }
 
 bool memerect(const RECT& a, const RECT& b) {
@@ -81,4 +98,60 @@ std::string joueur::bulle(int id) {
   if (!attends([&] { return e.fenetre("RWTTIP", v); }, 5000)) return "";
   const HWND label = GetWindow(v.f, GW_CHILD);
   return label ? textede(label) : "";
+}
+
+int joueur::grillemarquee(const cliche& image) const {
+  const POINT d = decalageclient(princ.f);
+  int trouvee = 0;
+  for (int n = 1; n <= 5; ++n) {
+    // The star is written in blue right of the button, at the height of its
+    // upper half.
+    const int x = d.x + 75, y = d.y + 32 + 20 * n;
+    if (image.compte(x, y, 6, RGB(0, 0, 255)) == 0) continue;
+    if (trouvee) return 0;
+    trouvee = n;
+  }
+  return trouvee;
+}
+
+int32_t joueur::secondeschrono() const {
+  // Numbers each followed by its unit: "j", "h", "mn" or "s".
+  const std::string t = textede(etiquettechrono());
+  int32_t total = 0, n = -1;
+  bool lu = false;
+  for (size_t k = 0; k < t.size();) {
+    const char c = t[k];
+    if (c == ' ') {
+      ++k;
+    } else if (c >= '0' && c <= '9') {
+      n = (n < 0 ? 0 : n) * 10 + (c - '0');
+      ++k;
+    } else {
+      const std::string reste = t.substr(k);
+      static const std::pair<const char*, int32_t> unites[] = {{"mn", 60}, {"j", 86400}, {"h", 3600}, {"s", 1}};
+      const auto* u = std::find_if(std::begin(unites), std::end(unites),
+                                   [&](const auto& p) { return reste.compare(0, std::strlen(p.first), p.first) == 0; });
+      if (n < 0 || u == std::end(unites)) return -1;
+      total += n * u->second;
+      k += std::strlen(u->first);
+      n = -1;
+      lu = true;
+    }
+  }
+  return lu && n < 0 ? total : -1;
+}
+
+std::vector<std::string> joueur::ecarts(const cliche& image, const plan& p, const std::vector<size_t>& joues) const {
+  const POINT d = decalageclient(princ.f);
+  std::vector<std::string> t;
+  for (size_t k = 0; k < p.cases.size(); ++k) {
+    const caseplan& c = p.cases[k];
+    const POINT q{c.x + d.x, c.y + d.y};
+    bool bon;
+    if (c.donnee) bon = sombres(image, q) > 3;
+    else if (std::find(joues.begin(), joues.end(), k) != joues.end()) bon = image.compte(q.x, q.y, 8, COUL_MAGENTA) > 3;
+    else bon = image.compte(q.x, q.y, 4, eclaircit(COUL_JAUNE)) == 81;
+    if (!bon) t.push_back(c.nom);
+  }
+  return t;
 }

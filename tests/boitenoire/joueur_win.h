@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/boitenoire/plan.h"
 #include "tests/boitenoire/sonde_win.h"
 
 // The game's program name and its progress file's name.
@@ -54,6 +55,17 @@ class joueur {
   // The text of the tooltip shown once the pointer rests on a button;
   // empty when none shows.
   std::string bulle(int id);
+
+  // What the screen shows. A picture of the main window; the grid whose
+  // button has the star beside it (0 when not exactly one has); the
+  // chronometer label read back in seconds (-1 when it reads as none).
+  bool capture(cliche& image) { return e.capture(princ.rect, image); }
+  int grillemarquee(const cliche& image) const;
+  int32_t secondeschrono() const;
+  // The cells of the board that do not look as the plan says, by name: a
+  // clue shows its digit's dark ink, a cell in joues the player's magenta
+  // digit, any other cell its plain yellow.
+  std::vector<std::string> ecarts(const cliche& image, const plan& p, const std::vector<size_t>& joues = {}) const;
 
  private:
   HWND etiquette(int rang) const;
