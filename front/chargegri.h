@@ -19,8 +19,10 @@ void chargegriint(int16_t slot, const char* nom);
 // Loads built-in grid number n (item n of listegriint, or the given name)
 // into slot 0 and applies the progress saved for n, showing the splash
 // panel until the next paint of the board; the play of the grid that was
-// there is gone. Returns 1, the grid was loaded.
-int16_t chargegrille(int16_t n, const char* nom);
+// there is gone. With demande, the player is asked first (load grid n, or
+// reload the grid in use), the chronometer stopped meanwhile. Returns 1
+// when the grid was loaded, 0 when the player declined.
+int16_t chargegrille(int16_t n, const char* nom, bool demande = false);
 
 // The first slot 1 to 15 whose grid has that name (case ignored) or no
 // name; 0 when none.

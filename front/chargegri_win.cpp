@@ -13,8 +13,11 @@
 #include "front/miseenpage.h"
 #include "front/placement.h"
 #include "front/progres.h"
+#include "front/questions.h"
+#include "front/textemessage.h"
 #include "lib/chaine.h"
 #include "lib/items.h"
+#include "lib/nombres.h"
 
 namespace {
 
@@ -27,17 +30,21 @@ void nomgrille(chaine& nom, int16_t n) {
   nom.prend(newitem(liste.texte()));
 }
 
-}  // namespace
+// The question before a load: reload the grid in use, or load another.
+bool chargementaccepte(int16_t n) {
+  setactif(0);
+  chaine numero;
+  numero.affecte(txtint(n));
+  return ouinonmessage(n == numgri ? MSG_RECHARGE : MSG_CHARGE, BOITE_QUESTION, numero.texte());
+}
 
-int16_t chargegrille(int16_t n, const char* nom) {
-  debutattente();
-  chaine choisi;
-  if (nom && nom[0]) choisi.affecte(nom);
-  else nomgrille(choisi, n);
+// The grid goes into slot 0 with its saved progress; its play before is
+// gone.
+void installe(int16_t n, const chaine& nom) {
   setmode(MODE_JEU);
   montreaccueil();
   effacebmfond();
-  chargegriint(0, choisi.texte());
+  chargegriint(0, nom.texte());
   numgri = n;
   affchrono();
   miseenpageok = 0;
@@ -46,8 +53,19 @@ int16_t chargegrille(int16_t n, const char* nom) {
   getprogres(progres, n);
   grillecour->litjeu(progres.texte());
   histocoups.vide();
+}
+
+}  // namespace
+
+int16_t chargegrille(int16_t n, const char* nom, bool demande) {
+  debutattente();
+  chaine choisi;
+  if (nom && nom[0]) choisi.affecte(nom);
+  else nomgrille(choisi, n);
+  const bool accepte = !demande || chargementaccepte(n);
+  if (accepte) installe(n, choisi);
   grillecour->setmodeaff(static_cast<uint16_t>(modeaffgri));
   setactif(1);
   finattente();
-  return 1;
+  return accepte ? 1 : 0;
 }

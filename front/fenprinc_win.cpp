@@ -11,6 +11,7 @@
 #include "front/palette.h"
 #include "front/placement.h"
 #include "front/progres.h"
+#include "front/questions.h"
 #include "front/selchiffre.h"
 #include "front/souris.h"
 
@@ -57,9 +58,9 @@ LRESULT surpeinture(HWND f) {
   return 1;
 }
 
-// Until the messages come, closing is a plain exit.
+// The close box, Alt+F4 and X ask first; nothing is saved.
 LRESULT surfermeture(HWND f) {
-  if (estprincipale(f)) DestroyWindow(f);
+  if (estprincipale(f) && demandequitte()) DestroyWindow(f);
   return 0;
 }
 

@@ -13,11 +13,13 @@
 #include "front/feuille.h"
 #include "front/gdi.h"
 #include "front/grillevue.h"
+#include "front/jeu.h"
 #include "front/miseenpage.h"
 #include "front/palette.h"
 #include "front/panneau.h"
 #include "front/placement.h"
 #include "front/porteurs.h"
+#include "front/questions.h"
 #include "front/zonefen.h"
 #include "lib/initlib.h"
 
@@ -128,5 +130,7 @@ void peint(hfenetre f) {
   oublieporteurs(dc);
   EndPaint(w, &ps);
   finattente();
+  avisdefilement();
+  if (bravoattente) finpartie();
   verifauto(demarre != 0);
 }

@@ -211,7 +211,10 @@ TEST_F(Panneau, LeClavierSeulementDevant) {
   EXPECT_EQ(chiffrecour, 4);
 }
 
+// X sends the close message, and on Yes the window goes with its quit
+// message.
 TEST_F(Panneau, XFermeLaFenetre) {
+  reponses().push_back(PLAT_IDYES);
   commande(CMD_QUITTE);
   EXPECT_FALSE(IsWindow(fen));
   EXPECT_TRUE(quitte());

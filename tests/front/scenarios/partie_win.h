@@ -1,6 +1,7 @@
 // A game started inside the test's own process, as the entry function
 // starts it: in a fresh current folder (where the progress file lives),
-// the program seen under its expected name, the clock in the test's hands.
+// the program seen under its expected name, the clock in the test's hands,
+// every box answered Yes or OK unless the test gives its own responder.
 // The test then drives the real window procedure with real messages.
 #ifndef KUTO_TESTS_FRONT_SCENARIOS_PARTIE_WIN_H
 #define KUTO_TESTS_FRONT_SCENARIOS_PARTIE_WIN_H
@@ -34,8 +35,10 @@ class partie {
     plat_setcheminmodule(texte_module);
     plat_setlignecommande(texte_vide);
     plat_sethorloge(horloge);
+    plat_setrepondeur(oui);
   }
   ~partie() {
+    plat_setrepondeur(nullptr);
     plat_sethorloge(nullptr);
     plat_setcheminmodule(nullptr);
     plat_setlignecommande(nullptr);
@@ -93,6 +96,9 @@ class partie {
   static char* texte_module() { return copie(module()); }
   static char* texte_vide() { return copie(""); }
   static uint32_t horloge() { return maintenant; }
+  static int32_t oui(const char*, const char*, uint32_t drapeaux) {
+    return drapeaux & PLAT_MB_YESNO ? PLAT_IDYES : PLAT_IDOK;
+  }
 };
 
 inline uint32_t partie::maintenant = 100000;

@@ -160,9 +160,7 @@ TEST_F(Plateau, NoeudLacheADixPixels) {
 // press on a node released 30 px to the left drags the board that far.
 class Deborde : public Plateau {
  protected:
-  std::string fichierdepart() const override {
-    return "***-K-U-TO demo 173-***\r\nver=3.6\r\nleft=1100\r\ntop=60\r\ngri=1\r\n";
-  }
+  std::string fichierdepart() const override { return fichierdebord(); }
 };
 
 TEST_F(Deborde, NoeudTraineLePlateau) {

@@ -62,6 +62,11 @@ class Scene : public ::testing::Test {
 
   // The lines of a progress file to find in the folder at start-up.
   virtual std::string fichierdepart() const { return ""; }
+  // One that puts the window so far right that the board of grid 1
+  // overflows the screen.
+  static std::string fichierdebord() {
+    return "***-K-U-TO demo 173-***\r\nver=3.6\r\nleft=1100\r\ntop=60\r\ngri=1\r\n";
+  }
 
   void SetUp() override {
     jeu = std::make_unique<partie>();
