@@ -2,8 +2,8 @@
 // file: the splash panel while it starts, never in front; then one main
 // window at (60, 60) in front, cut to the board of grid 1 at cell size 40,
 // the board's colours where the grid's own data puts its cells, and the
-// tips in French; closed through its X button, it ends with code 0 and
-// leaves no file behind.
+// tips in French; closed through its X button and its question, it ends
+// with code 0 and leaves no file behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,7 +81,12 @@ TEST(Demarrage, PremierDemarrageSansFichier) {
   EXPECT_EQ(j.bulle(24), "  Règle du jeu  ");
   EXPECT_EQ(j.bulle(22), "  Quitter  ");
 
+  // X asks first; Yes ends the game.
   ASSERT_TRUE(j.clicbouton(22));
+  boitevue b;
+  ASSERT_TRUE(j.question(b, textemsg(9, false)));
+  EXPECT_EQ(b.boutons, (std::vector<std::string>{"Yes", "No"}));
+  ASSERT_TRUE(j.repond(b, "Yes"));
   EXPECT_EQ(j.e.attendsfin(), 0);
   EXPECT_EQ(j.e.fichiers(), std::vector<std::string>{nomjeu});
 }

@@ -1,6 +1,7 @@
 #include "tests/boitenoire/joueur_win.h"
 
 #include "front/palette.h"
+#include "front/textemessage.h"
 #include "lib/couleurs.h"
 
 #include <algorithm>
@@ -18,22 +19,25 @@ BOOL CALLBACK noteetiquette(HWND f, LPARAM l) {
   return TRUE;
 }
 
-// Pixels of a digit's ink around a point: dark in every channel.
-int sombres(const cliche& c, POINT p) {
-  int n = 0;
-  for (int y = p.y - 8; y <= p.y + 8; ++y)
-    for (int x = p.x - 8; x <= p.x + 8; ++x) {
-      const COLORREF k = c.pixel(x, y);
-      if (GetRValue(k) < 0x80 && GetGValue(k) < 0x80 && GetBValue(k) < 0x80) ++n;
-    }
-  return n;
-}
+// The ink of a digit, its smoothed edges included: a clue's is dark in
+// every channel, the player's close to magenta.
+bool sombre(COLORREF k) { return GetRValue(k) < 0x80 && GetGValue(k) < 0x80 && GetBValue(k) < 0x80; }
+bool magenta(COLORREF k) { return GetRValue(k) >= 0xF0 && GetBValue(k) >= 0xF0 && GetGValue(k) <= 0x70; }
 
 bool memerect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 }  // namespace
+
+std::string textemsg(int16_t numero, bool en, const char* texte1, const char* texte2) {
+  const uint8_t avant = anglais;
+  anglais = en ? 1 : 0;
+  chaine t;
+  textemessage(t, numero, texte1, texte2);
+  anglais = avant;
+  return t.texte();
+}
 
 bool joueur::attendsdebout() {
   fenvue accueil;
@@ -82,8 +86,8 @@ bool joueur::repond(const boitevue& b, const std::string& bouton) {
     if (t != bouton) continue;
     const POINT m = milieu(f);
     // A box behind another window would take no click.
-    if (WindowFromPoint(m) != f) return false;
-    return e.clique(m);
+    if (WindowFromPoint(m) != f || !e.clique(m)) return false;
+    return attends([&] { return !IsWindow(b.f); });
   }
   return false;
 }
@@ -141,17 +145,44 @@ int32_t joueur::secondeschrono() const {
   return lu && n < 0 ? total : -1;
 }
 
-std::vector<std::string> joueur::ecarts(const cliche& image, const plan& p, const std::vector<size_t>& joues) const {
+joueur::aspect joueur::regard(const cliche& image, const caseplan& c) const {
   const POINT d = decalageclient(princ.f);
+  const POINT q{c.x + d.x, c.y + d.y};
+  if (image.compte(q.x, q.y, 8, magenta) > 3) return JOUEE;
+  if (image.compte(q.x, q.y, 8, sombre) > 3) return INDICE;
+  if (image.compte(q.x, q.y, 4, eclaircit(COUL_JAUNE)) == 81) return VIDE;
+  return AUTRE;
+}
+
+std::vector<std::string> joueur::ecarts(const cliche& image, const plan& p, const std::vector<size_t>& joues) const {
   std::vector<std::string> t;
   for (size_t k = 0; k < p.cases.size(); ++k) {
     const caseplan& c = p.cases[k];
-    const POINT q{c.x + d.x, c.y + d.y};
-    bool bon;
-    if (c.donnee) bon = sombres(image, q) > 3;
-    else if (std::find(joues.begin(), joues.end(), k) != joues.end()) bon = image.compte(q.x, q.y, 8, COUL_MAGENTA) > 3;
-    else bon = image.compte(q.x, q.y, 4, eclaircit(COUL_JAUNE)) == 81;
-    if (!bon) t.push_back(c.nom);
+    const bool joue = std::find(joues.begin(), joues.end(), k) != joues.end();
+    if (regard(image, c) != (c.donnee ? INDICE : joue ? JOUEE : VIDE)) t.push_back(c.nom);
   }
   return t;
+}
+
+int joueur::chiffrechoisi(const cliche& image, const plan& p) const {
+  const POINT d = decalageclient(princ.f);
+  int trouve = 0;
+  for (int n = 1; n <= 6; ++n) {
+    // The digit is written downwards from its point.
+    if (image.compte(p.selecteur[n].first + d.x, p.selecteur[n].second + d.y + 8, 5, magenta) == 0) continue;
+    if (trouve) return 0;
+    trouve = n;
+  }
+  return trouve;
+}
+
+bool joueur::question(boitevue& b, const std::string& texte) {
+  if (!e.attendsboite(b)) {
+    ADD_FAILURE() << "no box for: " << texte;
+    return false;
+  }
+  EXPECT_EQ(b.titre, princ.titre);
+  EXPECT_EQ(b.texte, texte);
+  EXPECT_EQ(GetForegroundWindow(), b.f) << "the box is not in front";
+  return b.texte == texte;
 }

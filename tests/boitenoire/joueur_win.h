@@ -19,6 +19,10 @@
 extern const char nomjeu[];
 extern const char fichierjeu[];
 
+// The numbered message of the game in that language, as the box should
+// show it.
+std::string textemsg(int16_t numero, bool anglais, const char* texte1 = nullptr, const char* texte2 = nullptr);
+
 // Where the pointer waits while the player does nothing: far from every
 // window of the game.
 constexpr POINT ailleurs = {1270, 1010};
@@ -50,8 +54,13 @@ class joueur {
   // A real click in the middle of a panel button.
   bool clicbouton(int id);
   // Presses the box's button as a player does, with the real pointer,
-  // after checking that nothing covers it.
+  // after checking that nothing covers it, and waits until the box has
+  // gone.
   bool repond(const boitevue& b, const std::string& bouton);
+  // Waits for a box of the game, in front of every other window, captioned
+  // with the window's title and with that text; false (and the reason
+  // recorded as a test failure) otherwise.
+  bool question(boitevue& b, const std::string& texte);
   // The text of the tooltip shown once the pointer rests on a button;
   // empty when none shows.
   std::string bulle(int id);
@@ -62,6 +71,13 @@ class joueur {
   bool capture(cliche& image) { return e.capture(princ.rect, image); }
   int grillemarquee(const cliche& image) const;
   int32_t secondeschrono() const;
+  // The digit the number selector shows selected (in magenta), 0 when not
+  // exactly one is.
+  int chiffrechoisi(const cliche& image, const plan& p) const;
+  // How a cell looks: a clue's dark digit, the player's magenta digit,
+  // empty (plain yellow), or none of these.
+  enum aspect { INDICE, JOUEE, VIDE, AUTRE };
+  aspect regard(const cliche& image, const caseplan& c) const;
   // The cells of the board that do not look as the plan says, by name: a
   // clue shows its digit's dark ink, a cell in joues the player's magenta
   // digit, any other cell its plain yellow.

@@ -4,8 +4,10 @@
 #include "front/grillevue.h"
 #include "front/miseenpage.h"
 #include "front/palette.h"
+#include "front/panneau.h"
 #include "front/placement.h"
 #include "front/progres.h"
+#include "front/selchiffre.h"
 #include "lib/initlib.h"
 #include "tests/front/jeu_aide.h"
 
@@ -31,6 +33,9 @@ plan planplateau(int16_t n, int16_t taille, int16_t dx, int16_t dy) {
     p.cases.push_back(
         {p.origx + g.xpixcase(k), p.origy - g.ypixcase(k), g.tabcases[k].val, g.estdonnee(k) != 0, nom.texte()});
   }
+  disposepanneau();
+  placeselchiffre();
+  for (int16_t i = 0; i < 6; ++i) p.selecteur[numselchiffre(i)] = {textessel[i].x, textessel[i].y};
   for (int16_t k = 1; k <= g.nbhexas; ++k) p.hexas.push_back({p.origx + g.tabhexa[k].x, p.origy - g.tabhexa[k].y});
   return p;
 }

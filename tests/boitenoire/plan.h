@@ -23,6 +23,8 @@ struct plan {
   std::vector<caseplan> cases;
   // The centres of the full hexas in the client area.
   std::vector<std::pair<int32_t, int32_t>> hexas;
+  // Where the number selector writes each digit 1 to 6 (item 0 unused).
+  std::pair<int32_t, int32_t> selecteur[7];
   // The window's width, and its height as the board alone needs it (the
   // side panel may make it taller); the board's origin in the client area.
   int16_t largeur, hauteur;

@@ -115,10 +115,14 @@ COLORREF cliche::pixel(int x, int y) const {
 }
 
 int cliche::compte(int x, int y, int r, COLORREF c) const {
+  return compte(x, y, r, [c](COLORREF k) { return k == c; });
+}
+
+int cliche::compte(int x, int y, int r, const std::function<bool(COLORREF)>& test) const {
   int n = 0;
   for (int j = y - r; j <= y + r; ++j)
     for (int i = x - r; i <= x + r; ++i)
-      if (pixel(i, j) == c) ++n;
+      if (test(pixel(i, j))) ++n;
   return n;
 }
 

@@ -49,8 +49,10 @@ class cliche {
  public:
   int largeur = 0, hauteur = 0;
   COLORREF pixel(int x, int y) const;
-  // Pixels of that colour in the square of half-side r around (x, y).
+  // Pixels of that colour, or that the test accepts, in the square of
+  // half-side r around (x, y).
   int compte(int x, int y, int r, COLORREF c) const;
+  int compte(int x, int y, int r, const std::function<bool(COLORREF)>& test) const;
   // Reads a binary PPM (P6, 8 bits a channel); false when it is not one.
   bool litppm(const std::string& octets);
 
