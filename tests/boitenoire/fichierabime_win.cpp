@@ -1,9 +1,11 @@
 // The game started over a damaged progress file: whatever the damage, it
 // comes up, and what the file still says right is used, as the player sees
 // it: the grid marked in the panel and drawn with its saved value, the
-// chronometer, the window's place and the tips' language.
+// chronometer, the window's place and the tips' language. Saved at once,
+// the new file keeps all of it, and the "usr" lines, byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,10 @@
 namespace {
 
 const std::string entete = "***-K-U-TO 173-***\r\n";
+// Every damaged file ends with this line, which a save must keep.
+const std::string usr = "usr=garde ceci";
 
-// The progress of grid n with one value, the solution of its first free
+// The progress of grid 2 with one value, the solution of its first free
 // cell, and that cell's place in the plan.
 std::string unevaleur(const plan& p, size_t& joue) {
   std::string t;
@@ -40,73 +44,56 @@ std::string binaire() {
   return t;
 }
 
+const std::string longue = "usr=" + std::string(40000, 'u');
+
 struct cas {
   const char* nom;
   // The file, from the plan of grid 2.
   std::string (*fichier)(const plan& p2);
   int grille;
-  // The grid's saved value is shown; the chronometer's seconds at least.
+  // Grid 2's saved value and its 125 seconds are read.
   bool valeur;
-  int32_t secondes;
   bool anglais;
   POINT place;
 };
 
+// clang-format off
 const cas table[] = {
-    {"GriHorsTable", [](const plan&) { return entete + "ver=3.6\r\ngri=9\r\nlng=2\r\n"; }, 1, false, 0, true, {60, 60}},
-    {"GriNegatif", [](const plan&) { return entete + "ver=3.6\r\ngri=-2\r\n"; }, 1, false, 0, false, {60, 60}},
-    {"SansVer", [](const plan& p) { return entete + "gri=2\r\n" + progres2(p); }, 2, true, 125, false, {60, 60}},
-    {"VerAbime",
-     [](const plan& p) { return entete + "ver=x.y\r\ngri=2\r\n" + progres2(p); },
-     2,
-     true,
-     125,
-     false,
-     {60, 60}},
-    {"TpsNegatif",
-     [](const plan&) { return entete + "ver=3.6\r\ngri=1\r\ntps1=-50\r\n"; },
-     1,
-     false,
-     0,
-     false,
-     {60, 60}},
-    {"TpsEnorme",
-     [](const plan&) { return entete + "ver=3.6\r\ngri=1\r\ntps1=4000000000\r\n"; },
-     1,
-     false,
-     0,
-     false,
-     {60, 60}},
-    {"PlaceHorsEcran",
-     [](const plan&) { return entete + "ver=3.6\r\nleft=0\r\ntop=40000\r\n"; },
-     1,
-     false,
-     0,
-     false,
-     {60, 60}},
-    {"PlaceNegative",
-     [](const plan&) { return entete + "ver=3.6\r\nleft=-5\r\ntop=99\r\n"; },
-     1,
-     false,
-     0,
-     false,
-     {60, 99}},
-    {"LigneDe40000",
-     [](const plan&) { return entete + "ver=3.6\r\n" + std::string(40000, 'x') + "\r\ngri=3\r\nlng=2\r\n"; },
-     3,
-     false,
-     0,
-     true,
-     {60, 60}},
-    {"Binaire", [](const plan&) { return binaire() + "\r\ngri=3\r\n" + binaire(); }, 3, false, 0, false, {60, 60}},
-    {"UsrTropLong",
-     [](const plan&) { return entete + "ver=3.6\r\nusr=" + std::string(40000, 'u') + "\r\ngri=2\r\nlng=2\r\n"; },
-     2,
-     false,
-     0,
-     true,
-     {60, 60}},
+    {"GriHorsTable", [](const plan&) { return entete + "ver=3.6\r\ngri=9\r\nlng=2\r\n"; }, 1, false, true, {60, 60}},
+    {"GriNegatif", [](const plan&) { return entete + "ver=3.6\r\ngri=-2\r\n"; }, 1, false, false, {60, 60}},
+    {"SansVer", [](const plan& p) { return entete + "gri=2\r\n" + progres2(p); }, 2, true, false, {60, 60}},
+    {"VerAbime", [](const plan& p) { return entete + "ver=x.y\r\ngri=2\r\n" + progres2(p); }, 2, true, false, {60, 60}},
+    {"TpsNegatif", [](const plan&) { return entete + "ver=3.6\r\ngri=1\r\ntps1=-50\r\n"; }, 1, false, false, {60, 60}},
+    {"TpsEnorme", [](const plan&) { return entete + "ver=3.6\r\ngri=1\r\ntps1=4000000000\r\n"; }, 1, false, false, {60, 60}},
+    {"PlaceHorsEcran", [](const plan&) { return entete + "ver=3.6\r\nleft=0\r\ntop=40000\r\n"; }, 1, false, false, {60, 60}},
+    {"PlaceNegative", [](const plan&) { return entete + "ver=3.6\r\nleft=-5\r\ntop=99\r\n"; }, 1, false, false, {60, 99}},
+    {"LigneDe40000", [](const plan&) { return entete + "ver=3.6\r\n" + std::string(40000, 'x') + "\r\ngri=3\r\nlng=2\r\n"; }, 3, false, true, {60, 60}},
+    {"Binaire", [](const plan&) { return binaire() + "\r\ngri=3\r\n" + binaire(); }, 3, false, false, {60, 60}},
+    {"UsrTropLong", [](const plan&) { return entete + "ver=3.6\r\n" + longue + "\r\ngri=2\r\nlng=2\r\n"; }, 2, false, true, {60, 60}},
 };
+// clang-format on
+
+std::vector<std::string> lignes(const std::string& t) {
+  std::vector<std::string> l;
+  for (size_t debut = 0, fin; (fin = t.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
+    l.push_back(t.substr(debut, fin - debut));
+  return l;
+}
+
+// The value of a key in the lines, "-" when absent.
+std::string valeur(const std::vector<std::string>& l, const std::string& cle) {
+  for (const std::string& t : l)
+    if (t.compare(0, cle.size() + 1, cle + "=") == 0) return t.substr(cle.size() + 1);
+  return "-";
+}
+
+// A saved progress text as the reader takes it: "K" three empty cells,
+// "H" two.
+std::string developpe(const std::string& t) {
+  std::string d;
+  for (char c : t) d += c == 'K' ? "GGG" : c == 'H' ? "GG" : std::string(1, c);
+  return d;
+}
 
 class FichierAbime : public ::testing::TestWithParam<cas> {};
 
@@ -115,9 +102,9 @@ TEST_P(FichierAbime, LeJeuDemarreEtGardeCeQuiEstLisible) {
   // The client offset of the game's caption under Wine.
   const plan p2 = planplateau(2, 40, 3, 22);
   size_t joue;
-  unevaleur(p2, joue);
+  const std::string progres = unevaleur(p2, joue);
   joueur j(std::string("abime-") + c.nom);
-  j.e.ecris(fichierjeu, c.fichier(p2));
+  j.e.ecris(fichierjeu, c.fichier(p2) + "\r\n" + usr + "\r\n");
   ASSERT_TRUE(j.demarre()) << "the game did not come up";
   EXPECT_EQ(j.princ.rect.left, c.place.x);
   EXPECT_EQ(j.princ.rect.top, c.place.y);
@@ -127,10 +114,32 @@ TEST_P(FichierAbime, LeJeuDemarreEtGardeCeQuiEstLisible) {
   if (c.valeur) {
     EXPECT_EQ(j.ecarts(vu, p2, {joue}), std::vector<std::string>{});
   }
+  const int32_t secondes = c.valeur ? 125 : 0;
   const int32_t s = j.secondeschrono();
-  EXPECT_GE(s, c.secondes) << textede(j.etiquettechrono());
-  EXPECT_LE(s, c.secondes + 30) << textede(j.etiquettechrono());
+  EXPECT_GE(s, secondes) << textede(j.etiquettechrono());
+  EXPECT_LE(s, secondes + 30) << textede(j.etiquettechrono());
   EXPECT_EQ(j.bulle(24), c.anglais ? "  Game rules  " : "  Règle du jeu  ");
+
+  // Saved at once: what was read is written back.
+  const std::string avant = j.e.lis(fichierjeu);
+  ASSERT_TRUE(j.clicbouton(29));
+  boitevue b;
+  ASSERT_TRUE(j.question(b, textemsg(11, c.anglais)));
+  ASSERT_TRUE(j.repond(b, "Yes"));
+  ASSERT_TRUE(attends([&] { return j.e.lis(fichierjeu) != avant; })) << "the save wrote nothing";
+  const std::vector<std::string> l = lignes(j.e.lis(fichierjeu));
+  EXPECT_EQ(valeur(l, "gri"), std::to_string(c.grille));
+  EXPECT_EQ(valeur(l, "lng"), c.anglais ? "2" : "1");
+  EXPECT_EQ(valeur(l, "left"), std::to_string(c.place.x));
+  EXPECT_EQ(valeur(l, "top"), std::to_string(c.place.y));
+  EXPECT_EQ(valeur(l, "ver"), "3.6");
+  if (c.valeur) {
+    EXPECT_EQ(developpe(valeur(l, "gv2:A") + (valeur(l, "gv2:B") == "-" ? "" : valeur(l, "gv2:B"))), progres);
+    EXPECT_GE(std::stoi(valeur(l, "tps2")), 125);
+  }
+  EXPECT_EQ(std::count(l.begin(), l.end(), usr), 1);
+  const bool tronquee = std::count(l.begin(), l.end(), longue.substr(0, 32767)) == 1;
+  EXPECT_EQ(tronquee, std::string(c.nom) == "UsrTropLong");
 }
 
 INSTANTIATE_TEST_SUITE_P(Degats, FichierAbime, ::testing::ValuesIn(table),
