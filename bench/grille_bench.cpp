@@ -1,8 +1,9 @@
 // The costs of a grid as the game meets them: building it from its tokens
 // with every table the first drawing needs, one recomputation of the
-// candidates, and one progress text written and read back. The built-in
-// grid of 168 cells, and synthetic boards of n x n hexas one step apart
-// (n = 8: 160 cells, 12: 336, 15: 510, 21: 966) to show the growth.
+// candidates, one progress text written and read back, and one hostile
+// progress text read. The largest built-in grid (2404-2, 162 cells), and
+// synthetic boards of n x n hexas one step apart (n = 8: 160 cells, 12:
+// 336, 15: 510, 21: 966, 30: 1920, 38: 3040) to show the growth.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -101,7 +102,19 @@ void BM_Progres(benchmark::State& etat) {
   etat.counters["octets"] = t.longueur();
 }
 
-const int tailles[] = {0, 8, 12, 15, 21};
+// A progress text far longer than any grid, as a damaged or hostile file
+// would hold: it costs no more than a valid one.
+void BM_ProgresHostile(benchmark::State& etat) {
+  liste l;
+  jetons(l, static_cast<int>(etat.range(0)));
+  grille g;
+  charge(g, l);
+  const std::string hostile(32000, 'K');
+  for (auto _ : etat) g.litjeu(hostile.c_str());
+  compte(etat, g);
+}
+
+const int tailles[] = {0, 8, 12, 15, 21, 30, 38};
 
 void argumentstailles(benchmark::internal::Benchmark* b) {
   for (int n : tailles) b->Arg(n);
@@ -110,6 +123,7 @@ void argumentstailles(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Construction)->Apply(argumentstailles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Candidats)->Apply(argumentstailles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Progres)->Apply(argumentstailles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProgresHostile)->Apply(argumentstailles)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

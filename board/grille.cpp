@@ -45,7 +45,7 @@ void grille::raz(int16_t mode) {
   nbcouples = nbcouplescc = nbcouplescp = 0;
   nbpaires[0] = nbpaires[1] = 0;
   nbquatre = nbquatre2 = 0;
-  for (int16_t o : {0, 5, 12, 17, 19}) valide(o, 0);
+  for (int16_t o : {OK_LIBRE0, OK_LIBRE5, OK_LIBRE12, OK_LIBRE17, OK_LIBRE19}) valide(o, 0);
   nblignes = nbcolonnes = 0;
   elimvoisins = 1;
   tabpairescour = nullptr;
@@ -239,7 +239,7 @@ void grille::lignescases() {
   nblignes = nbcolonnes = 0;
   if (!tabcases || nbcases <= 0) return;
   int16_t minligne = 0, mincolonne = 0;
-  pourchaquenumero(listecases, [&](int16_t n, const char* t) {
+  pourchaque(listecases, [&](int16_t n, const char* t) {
     if (n > nbcases) return;
     casegri& c = tabcases[n];
     c.colonne = static_cast<int16_t>(coordsnom('X', t) + 1);

@@ -80,6 +80,13 @@ struct geotri {
 
 // Places in octetsvalid.
 enum : int16_t {
+  // Spare bytes: cleared by the reset, the last three also when the cell
+  // table is freed; nothing sets them.
+  OK_LIBRE0 = 0,
+  OK_LIBRE5 = 5,
+  OK_LIBRE12 = 12,
+  OK_LIBRE17 = 17,
+  OK_LIBRE19 = 19,
   OK_HEXACASES = 1,
   OK_POS = 2,
   OK_EXT = 3,

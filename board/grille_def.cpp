@@ -1,27 +1,49 @@
 // Building a grid from its definition tokens, and writing it back as tokens.
+#include <string>
+#include <vector>
 #include "board/elemdef.h"
+
 #include "board/grille.h"
+#include "board/grille_outils.h"
 #include "lib/compare.h"
 #include "lib/nombres.h"
 
+// The lists are gathered first and handed over in one piece each: a list
+// walks itself for every item appended one at a time.
 void grille::setfromgrivecdef(liste& jetons) {
   vide();
   elemdef e;
-  chaine nomcase, valeur;
-  for (maillon* m = jetons.tete; m; m = m->suivant) {
-    e.lit(m->texte);
+  chaine nomcase;
+  std::vector<std::string> hexas, cases, solutions;
+  indexnoms resolues;
+  pourchaque(jetons, [&](const char* jeton) {
+    e.lit(jeton);
     if (e.marquex) {
       e.nomhexa(nomcase);
-      listehexa.ajoute(nomcase.texte());
+      hexas.push_back(nomcase.texte());
     }
-    if (!e.triangle) continue;
+    if (!e.triangle) return;
     e.nomtri(nomcase);
-    listecases.ajoute(nomcase.texte());
-    if (e.chiffre == 0) continue;
-    valeur.affecte3(txtint(e.chiffre), ",", txtint(e.note));
-    listesol.fixe(nomcase.texte(), valeur.texte());
+    cases.push_back(nomcase.texte());
+    if (e.chiffre == 0) return;
+    // A later token for the same cell replaces its solution in place.
+    const std::string item =
+        std::string(nomcase.texte()) + "=" + std::to_string(e.chiffre) + "," + std::to_string(e.note);
+    const int32_t p = resolues.indice(nomcase.texte());
+    if (p > 0) {
+      solutions[static_cast<size_t>(p - 1)] = item;
+    } else {
+      resolues.ajoute(nomcase.texte());
+      solutions.push_back(item);
+    }
     valide(OK_SOLUTIONS, 1);
-  }
+  });
+  ajoutetous(listehexa, hexas);
+  ajoutetous(listecases, cases);
+  // One item per cell, whose names never begin one another: sorted once,
+  // they stand as keyed insertions one after another would leave them.
+  ajoutetous(listesol, solutions);
+  listesol.trie();
   listecases.trieunique();
   listehexa.trieunique();
   ftcases();

@@ -28,7 +28,7 @@ uint8_t grille::ademarques() const {
 int16_t grille::marqueproche(int16_t n, int16_t x, int16_t y) const {
   const point* places = caseab(n) ? posmarqab : posmarqaf;
   const int32_t cx = xpixcase(n), cy = ypixcase(n);
-  int32_t meilleure = 32760;
+  int32_t meilleure = DISTLOIN;
   int16_t slot = 0;
   for (int16_t i = 0; i < 6; ++i) {
     const int32_t d = distmanh(x, y, cx + places[i].x, cy + places[i].y);

@@ -64,7 +64,7 @@ void grille::calcpaires() {
   tabpairescour = tabpaires[0];
   valide(OK_PAIRES, 1);
   const indexnoms cases(listecases);
-  pourchaquenumero(choisie, [&](int16_t i, const char* ligne) {
+  pourchaque(choisie, [&](int16_t i, const char* ligne) {
     int16_t ab[2];
     numeroscases(cases, ligne, ab, 2);
     for (pairecases* t : tabpaires) t[i] = {ab[0], ab[1]};
@@ -130,7 +130,7 @@ void grille::calcquatre(liste& lignes) {
   tabquatre = new lignequatre[static_cast<size_t>(nbquatre) + 1]();
   valide(OK_QUATRE, 1);
   const indexnoms cases(listecases);
-  pourchaquenumero(lignes, [&](int16_t i, const char* ligne) { numeroscases(cases, ligne, tabquatre[i], 4); });
+  pourchaque(lignes, [&](int16_t i, const char* ligne) { numeroscases(cases, ligne, tabquatre[i], 4); });
 }
 
 void grille::libquatre() {
@@ -191,7 +191,7 @@ void grille::calccouples() {
   nbcouples = static_cast<int16_t>(lignes.nombre());
   tabcouples = new lignecouple[static_cast<size_t>(nbcouples) + 1]();
   valide(OK_COUPLES, 1);
-  pourchaquenumero(lignes, [&](int16_t c, const char* ligne) {
+  pourchaque(lignes, [&](int16_t c, const char* ligne) {
     reste.affecte(ligne);
     for (int16_t& v : tabcouples[c]) v = static_cast<int16_t>(itement(reste.contenu));
   });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/grille.h"
+#include "board/grille_outils.h"
 #include "lib/compare.h"
 #include "lib/nombres.h"
 
@@ -25,17 +26,20 @@ class plusproche {
 
  private:
   int32_t x, y;
-  int32_t distance = 32760;
+  int32_t distance = DISTLOIN;
   int16_t meilleur = 0;
 };
 
 // Offers the first n named points of a list, numbered from 1.
 void visitenoms(plusproche& p, grille& g, const liste& noms, int16_t n) {
-  int16_t k = 0, x, y;
-  for (const maillon* m = noms.tete; m && k < n; m = m->suivant) {
-    g.posnom(m->texte, x, y);
-    p.visite(++k, x, y);
-  }
+  int16_t x, y;
+  pourchaque(
+      noms,
+      [&](int16_t k, const char* nom) {
+        g.posnom(nom, x, y);
+        p.visite(k, x, y);
+      },
+      n);
 }
 
 }  // namespace
@@ -100,7 +104,7 @@ int16_t grille::centreproche(int16_t x, int16_t y) {
 
 void grille::noeudproche(chaine& out, int16_t x, int16_t y) {
   std::string chemin;
-  int32_t meilleure = 32760;
+  int32_t meilleure = DISTLOIN;
   for (bool avance = true; avance;) {
     avance = false;
     for (char l = 'A'; l <= 'F'; ++l) {

@@ -16,6 +16,25 @@ namespace {
 
 bool chiffremarque(char c) { return c >= '0' && c <= '7'; }
 
+// The codes of a progress text counted without expanding its runs, until
+// the count passes the limit: the count the reader reaches when the text
+// is well formed.
+int32_t nbcodes(const char* t, int32_t limite) {
+  int32_t n = 0;
+  for (const char* c = t ? t : ""; *c && n <= limite; ++c) {
+    const char m = majcar(*c);
+    if (m == 'H') {
+      n += 2;
+    } else if (m == 'K') {
+      n += 3;
+    } else {
+      if (chiffremarque(m) && chiffremarque(c[1])) ++c;
+      ++n;
+    }
+  }
+  return n;
+}
+
 }  // namespace
 
 void grille::ecritjeu(int16_t format, chaine& t) const {
@@ -49,6 +68,16 @@ void grille::ecritjeu(int16_t format, chaine& t) const {
 void grille::litjeu(const char* t) {
   listecoups.vide();
   if (!tabcases) return;
+  auto rejette = [this] {
+    effacejeu();
+    effacemarques();
+  };
+  // A text with more codes than cells is rejected before its runs are
+  // expanded, so that a hostile one costs no more than a valid one.
+  if (nbcodes(t, nbcases) > nbcases) {
+    rejette();
+    return;
+  }
   chaine travail;
   copiemaj(travail, t);
   travail.remplacetout("H", "GG");
@@ -85,12 +114,11 @@ void grille::litjeu(const char* t) {
     if (!cell.donnee) cell.valeur = v;
     cell.marques = static_cast<uint16_t>(m);
   }
-  if (bon) {
-    for (auto c = coups.rbegin(); c != coups.rend(); ++c) listecoups.ajoutetete(c->c_str());
+  if (!bon) {
+    rejette();
     return;
   }
-  effacejeu();
-  effacemarques();
+  for (auto c = coups.rbegin(); c != coups.rend(); ++c) listecoups.ajoutetete(c->c_str());
 }
 
 void grille::rejouecoups() {

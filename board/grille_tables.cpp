@@ -1,5 +1,7 @@
 // The allocated tables that the play and the drawing read: cells, hexas with
 // their cell slots, neighbours, positions, and the solutions in the cells.
+#include <cstring>
+
 #include "board/grille.h"
 #include "board/grille_outils.h"
 #include "board/topo.h"
@@ -45,7 +47,7 @@ void grille::libtabcases() {
   delete[] tabcases;
   tabcases = nullptr;
   valide(OK_TABCASES, 0);
-  for (int16_t o : {12, 17, 19}) valide(o, 0);
+  for (int16_t o : {OK_LIBRE12, OK_LIBRE17, OK_LIBRE19}) valide(o, 0);
   valide(OK_POS, 0);
   valide(OK_SOLAPPLIQUEES, 0);
   seuilapplique = 0;
@@ -125,10 +127,10 @@ void grille::ftbco() {
 void grille::creatbco() {
   libbco();
   const size_t lignes = static_cast<size_t>(nbcases > 0 ? nbcases : 0) + 1;
-  for (lignebco*& t : bco) {
-    t = new lignebco[lignes]();
-    remplbco(t, contexte ? listevoisctx : listevois);
-  }
+  for (lignebco*& t : bco) t = new lignebco[lignes]();
+  // Both tables are filled alike: the lines are read once.
+  remplbco(bco[0], contexte ? listevoisctx : listevois);
+  std::memcpy(bco[1], bco[0], lignes * sizeof(lignebco));
   bcocour = bco[0];
   valide(OK_PARTENAIRES, 0);
   valide(OK_BCO, 1);
@@ -138,19 +140,20 @@ void grille::creatbco() {
 void grille::remplbco(lignebco* table, liste& lignes) {
   const indexnoms cases(listecases);
   tabshort slots;
-  chaine reste, item;
-  for (maillon* m = lignes.tete; m; m = m->suivant) {
-    reste.affecte(m->texte);
-    item.champ(reste.contenu);
-    const int16_t a = cases.indice(item.texte());
-    if (a < 0 || a > nbcases) continue;
-    slots.initzero(NBVOISINS, table[a]);
-    while (reste.nonvide()) {
-      item.champ(reste.contenu);
-      const int16_t c = cases.indice(item.texte());
-      if (c > 0) slots.placeunique(c);
-    }
-  }
+  pourchaque(lignes, [&](const char* ligne) {
+    // The first item names the row; a line without items names "".
+    int32_t a = -1;
+    pourchaqueitem(ligne, [&](const char* item) {
+      if (a < 0) {
+        a = cases.indice(item);
+        if (a <= nbcases) slots.initzero(NBVOISINS, table[a]);
+        return;
+      }
+      const int16_t c = static_cast<int16_t>(cases.indice(item));
+      if (a <= nbcases && c > 0) slots.placeunique(c);
+    });
+    if (a < 0) slots.initzero(NBVOISINS, table[0]);
+  });
 }
 
 void grille::libbco() {
@@ -175,7 +178,7 @@ void grille::ftpos() {
 
 void grille::calcpos() {
   if (!tabcases || !tabhexa) return;
-  pourchaquenumero(listecases, [&](int16_t n, const char* t) {
+  pourchaque(listecases, [&](int16_t n, const char* t) {
     if (n <= nbcases) centretri(t, tabcases[n].x, tabcases[n].y);
   });
   int16_t r = 0;
@@ -249,7 +252,7 @@ void grille::casesversol() {
   // Without cells there is nothing to read: the solutions already held stay.
   if (!tabcases) return;
   invsol();
-  pourchaquenumero(listecases, [&](int16_t n, const char* t) {
+  pourchaque(listecases, [&](int16_t n, const char* t) {
     if (n > nbcases) return;
     const casegri& c = tabcases[n];
     // Cells known only by the digit they hold keep it as their solution.

@@ -1,3 +1,8 @@
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "board/lieu.h"
 #include "board/noms.h"
 #include "board/topo.h"
 #include "board/topo_outils.h"
@@ -10,40 +15,97 @@ char contexcour;
 
 namespace {
 
-const char* const directions[6] = {"A", "B", "C", "D", "E", "F"};
 const char* const pairesdirections[6] = {"AB", "BC", "CD", "DE", "EF", "FA"};
 
-// Sorts a corner node into the full or the partial list by its cells.
-void classenoeud(liste& pleins, liste& partiels, liste& cases, const char* noeud) {
-  const int16_t n = nbtrianglesdans(noeud, cases);
-  if (n == 6) pleins.ajoutesiabsent(noeud);
-  else if (n >= 3 && n <= 5) partiels.ajoutesiabsent(noeud);
-}
+std::vector<nomrel> directions() { return nomsrel("A,B,C,D,E,F"); }
 
-// Moves from the enclosed list to the outside list the triangle that goes
-// furthest in the two directions; among equals the one nearest the end.
-void deplacegraine(liste& enclos, liste& exterieurs, const char* paire) {
-  const int16_t nb = static_cast<int16_t>(enclos.nombre());
-  if (nb == 0) return;
-  int16_t meilleur = 0, pas = 0;
-  for (int16_t i = nb; i >= 1; --i) {
-    const int16_t n = nbpas(enclos.element(i), paire);
+// Sorts corner nodes into the full nodes (six cells) and the partial ones
+// (three to five), each added once at the end of its list.
+class classement {
+ public:
+  classement(liste& p, liste& q, liste& cases)
+      : pleins(p),
+        partiels(q),
+        lescases(cases),
+        lespleins(p),
+        lespartiels(q),
+        triangles(nomsrel(motiftriangles.texte())) {}
+
+  void classe(const char* noeud) {
+    const base n(noeud);
+    int k = 0;
+    for (const nomrel& t : triangles) k += lescases.contient(n.nom(t, true));
+    if (k == 6) ajoute(lespleins, nouveauxpleins, noeud);
+    else if (k >= 3 && k <= 5) ajoute(lespartiels, nouveauxpartiels, noeud);
+  }
+
+  // The nodes found go to the ends of their lists.
+  void termine() {
+    ajoutetous(pleins, nouveauxpleins);
+    ajoutetous(partiels, nouveauxpartiels);
+  }
+
+ private:
+  static void ajoute(indexnoms& index, std::vector<std::string>& nouveaux, const char* noeud) {
+    if (index.contient(noeud)) return;
+    index.ajoute(noeud);
+    nouveaux.push_back(noeud);
+  }
+
+  liste& pleins;
+  liste& partiels;
+  const indexnoms lescases;
+  indexnoms lespleins, lespartiels;
+  const std::vector<nomrel> triangles;
+  std::vector<std::string> nouveauxpleins, nouveauxpartiels;
+};
+
+// The position of the triangle that goes furthest in the two directions,
+// among those still enclosed, scanned from the last: among equals the one
+// nearest the end, the first one when none goes that way; -1 when none is
+// left.
+int32_t graine(const std::vector<std::string>& enclos, const std::vector<char>& reste, const char* paire) {
+  int32_t meilleur = -1, premier = -1;
+  int16_t pas = 0;
+  for (int32_t i = static_cast<int32_t>(enclos.size()) - 1; i >= 0; --i) {
+    if (!reste[static_cast<size_t>(i)]) continue;
+    premier = i;
+    const int16_t n = nbpas(enclos[static_cast<size_t>(i)].c_str(), paire);
     if (n > pas) {
       pas = n;
       meilleur = i;
     }
   }
-  enclos.deplace(exterieurs, meilleur > 0 ? meilleur : int16_t{1});
+  return meilleur >= 0 ? meilleur : premier;
+}
+
+// The three triangles that share an edge with a triangle.
+std::vector<nomlieu> bordants(const std::string& triangle, const std::vector<nomrel> autour[2]) {
+  chaine noeud;
+  noeud.affecte(triangle.c_str());
+  coupedroite(noeud.contenu, 3);
+  const base n(noeud.texte());
+  std::vector<nomlieu> v;
+  for (const nomrel& r : autour[finitpar(triangle.c_str(), ":AB") ? 0 : 1]) v.push_back(n.nom(r));
+  return v;
 }
 
 }  // namespace
 
 void triangleshexas(liste& cases, liste& hexas) {
-  chaine tri;
+  indexnoms lescases(cases);
+  const std::vector<nomrel> triangles = nomsrel(motiftriangles.texte());
+  std::vector<std::string> nouveaux;
   pourchaque(hexas, [&](const char* hexa) {
-    trianglesnoeud(tri, hexa);
-    pourchaqueitem(tri.texte(), [&](const char* t) { cases.ajoutesiabsent(t); });
+    const base h(hexa);
+    for (const nomrel& t : triangles) {
+      const nomlieu tri = h.nom(t, true);
+      if (lescases.contient(tri)) continue;
+      lescases.ajoute(tri);
+      nouveaux.push_back(tri.texte());
+    }
   });
+  ajoutetous(cases, nouveaux);
   cases.trieunique();
 }
 
@@ -51,124 +113,142 @@ void hexaspleins(liste& pleins, liste& partiels, liste& cases) {
   liste coins;
   coinstriangles(coins, cases);
   partiels.vide();
-  pourchaque(coins, [&](const char* noeud) { classenoeud(pleins, partiels, cases, noeud); });
+  classement c(pleins, partiels, cases);
+  pourchaque(coins, [&](const char* noeud) { c.classe(noeud); });
+  c.termine();
   pleins.trieunique();
   partiels.trieunique();
 }
 
 void hexaspleinsnoeuds(liste& pleins, liste& partiels, liste& cases, liste& noeuds) {
   partiels.vide();
-  pourchaque(noeuds, [&](const char* noeud) { classenoeud(pleins, partiels, cases, noeud); });
+  classement c(pleins, partiels, cases);
+  pourchaque(noeuds, [&](const char* noeud) { c.classe(noeud); });
+  c.termine();
 }
 
 void triexterieurs(liste& enclos, liste& exterieurs, liste& cases, liste& hexas) {
   enclos.vide();
   exterieurs.vide();
-  chaine nom;
+  const indexnoms lescases(cases);
+  const std::vector<nomrel> anneau = nomsrel(motifanneau.texte());
+  recueil touches;
   pourchaque(hexas, [&](const char* hexa) {
-    pourchaqueitem(motifanneau.texte(), [&](const char* item) {
-      relatif(nom, hexa, item);
-      if (!dans(cases, nom.texte())) enclos.ajoute(nom.texte());
-    });
+    const base h(hexa);
+    for (const nomrel& r : anneau) {
+      const nomlieu t = h.nom(r);
+      if (!lescases.contient(t)) touches.ajoute(t);
+    }
   });
+  touches.verse(enclos);
   enclos.trieunique();
 
-  for (const char* paire : pairesdirections) deplacegraine(enclos, exterieurs, paire);
-
-  liste file;
-  file.transfere(exterieurs);
-  chaine voisins;
-  while (file.nonvide()) {
-    char* pris = file.prendpremier();
-    trivoisins(voisins, pris);
-    pourchaqueitem(voisins.texte(), [&](const char* v) {
-      const int16_t p = enclos.indice(v);
-      if (p > 0) enclos.deplace(file, p);
-    });
-    exterieurs.ajouteprend(pris);
+  // Sorted and without doubles, each triangle is found at its own place.
+  const std::vector<std::string> noms = textes(enclos);
+  const indexnoms places(enclos);
+  std::vector<char> reste(noms.size(), 1);
+  std::deque<std::string> file;
+  auto sors = [&](int32_t i) {
+    reste[static_cast<size_t>(i)] = 0;
+    file.push_back(noms[static_cast<size_t>(i)]);
+  };
+  for (const char* paire : pairesdirections) {
+    const int32_t i = graine(noms, reste, paire);
+    if (i >= 0) sors(i);
   }
+  const std::vector<nomrel> autour[2] = {nomsrel(":AF,B:AF,C:AF"), nomsrel(":AB,E:AB,F:AB")};
+  std::vector<std::string> dehors;
+  while (!file.empty()) {
+    std::string pris = std::move(file.front());
+    file.pop_front();
+    for (const nomlieu& v : bordants(pris, autour)) {
+      const int32_t p = places.indice(v);
+      if (p > 0 && reste[static_cast<size_t>(p - 1)]) sors(p - 1);
+    }
+    dehors.push_back(std::move(pris));
+  }
+  enclos.vide();
+  std::vector<std::string> trous;
+  for (size_t i = 0; i < noms.size(); ++i)
+    if (reste[i]) trous.push_back(noms[i]);
+  ajoutetous(enclos, trous);
   enclos.trieunique();
+  ajoutetous(exterieurs, dehors);
   exterieurs.trieunique();
 }
 
 void adjacenceshexa(liste& out, liste& pleins, liste& partiels) {
   out.vide();
-  chaine voisin, ligne;
+  const indexnoms lespleins(pleins), lespartiels(partiels);
+  const std::vector<nomrel> pas = directions();
+  indexnoms vues;
+  std::vector<std::string> lignes;
   pourchaque(pleins, [&](const char* hexa) {
-    for (int d = 0; d < 6; ++d) {
-      relatif(voisin, hexa, directions[d]);
-      if (dans(pleins, voisin.texte())) {
+    const base h(hexa);
+    for (size_t d = 0; d < pas.size(); ++d) {
+      const nomlieu voisin = h.nom(pas[d]);
+      std::string ligne;
+      if (lespleins.contient(voisin)) {
         if (d >= 3) continue;
-        ligne.affecte3("cc:", hexa, ",");
-      } else if (dans(partiels, voisin.texte()) && !contexcour) {
-        ligne.affecte3("cp:", hexa, ",");
+        ligne = std::string("cc:") + hexa + ",";
+      } else if (lespartiels.contient(voisin) && !contexcour) {
+        ligne = std::string("cp:") + hexa + ",";
       } else {
         continue;
       }
-      ligne.ajoute(voisin.texte());
-      out.inseresiabsent(ligne.texte());
+      ligne += voisin.texte();
+      if (vues.contient(ligne.c_str())) continue;
+      vues.ajoute(ligne.c_str());
+      lignes.push_back(ligne);
     }
   });
+  ajoutetous(out, lignes);
   out.trie();
 }
 
 void paireshx(liste& paires, liste& paires4, liste& cases, liste& hexas) {
   paires.vide();
   paires4.vide();
-  chaine a, b, noeud, ligne;
+  const indexnoms lescases(cases), leshexas(hexas);
+  const std::vector<nomrel> motif = nomsrel(motifopposes.texte());
+  std::vector<std::string> toutes, pleines;
   int16_t position = 0;
   pourchaque(hexas, [&](const char* hexa) {
     ++position;
-    int rang = 0;
-    bool garde = false, pleins = true;
-    pourchaqueitem(motifopposes.texte(), [&](const char* item) {
-      const int k = rang++ % 6;
-      if (k == 0) {
-        relatif(a, hexa, item);
-        return;
-      }
-      if (k == 1) {
-        relatif(b, hexa, item);
-        garde = dans(cases, a.texte()) && dans(cases, b.texte());
-        pleins = true;
-        if (garde) {
-          ligne.affecte3(a.texte(), ",", b.texte());
-          ligne.ajoute2(",  hx=", txtint(position));
-          paires.ajoute(ligne.texte());
-        }
-        return;
-      }
-      if (!garde) return;
-      relatif(noeud, hexa, item);
-      pleins = pleins && dans(hexas, noeud.texte());
-      if (k == 5 && pleins) paires4.ajoute(ligne.texte());
-    });
+    const base h(hexa);
+    // Groups of six: two triangles, then the four rim ends.
+    for (size_t g = 0; g + 1 < motif.size(); g += 6) {
+      const nomlieu a = h.nom(motif[g]), b = h.nom(motif[g + 1]);
+      if (!lescases.contient(a) || !lescases.contient(b)) continue;
+      const std::string ligne = a.texte() + "," + b.texte() + ",  hx=" + txtint(position);
+      toutes.push_back(ligne);
+      bool pleins = g + 5 < motif.size();
+      for (size_t k = g + 2; pleins && k < g + 6; ++k) pleins = leshexas.contient(h.nom(motif[k]));
+      if (pleins) pleines.push_back(ligne);
+    }
   });
+  ajoutetous(paires, toutes);
+  ajoutetous(paires4, pleines);
 }
 
 void triopposes(liste& out, liste& cases, liste& hexas) {
   out.vide();
-  chaine motif, nom, ligne;
+  const indexnoms lescases(cases);
+  std::vector<std::vector<nomrel>> tours;
+  chaine motif;
+  motif.affecte("B:AF,D:AB,D:AF,E:AB");
+  for (int tour = 0; tour < 6; ++tour, tourne60(motif.contenu)) tours.push_back(nomsrel(motif.texte()));
+  std::vector<std::string> lignes;
   pourchaque(hexas, [&](const char* hexa) {
-    motif.affecte("B:AF,D:AB,D:AF,E:AB");
-    for (int tour = 0; tour < 6; ++tour, tourne60(motif.contenu)) {
-      bool premier = true, garde = false;
-      ligne.vide();
-      pourchaqueitem(motif.texte(), [&](const char* item) {
-        if (premier) {
-          premier = false;
-          relatif(nom, hexa, item);
-          garde = dans(cases, nom.texte());
-        } else if (garde) {
-          relatif(nom, hexa, item);
-        } else {
-          return;
-        }
-        ligne.ajoute2(nom.texte(), ",");
-      });
-      if (garde) out.ajoute(ligne.texte());
+    const base h(hexa);
+    for (const std::vector<nomrel>& t : tours) {
+      if (!lescases.contient(h.nom(t[0]))) continue;
+      std::string ligne;
+      for (const nomrel& r : t) ligne += h.nom(r).texte() + ",";
+      lignes.push_back(ligne);
     }
   });
+  ajoutetous(out, lignes);
   out.trie();
 }
 
@@ -197,24 +277,25 @@ void otehexascouverts(liste& noeuds, liste& inutilisee, listecle& solutions) {
   }
 }
 
+// Each hexa's place is read through the scratch position; a neighbour is
+// counted when another hexa lies one step away (never the origin's, whose
+// name is "").
 int16_t cotesliberes(vechexa& travail, liste& hexas) {
-  liste courts;
-  chaine nom, voisin;
+  std::vector<lieu> lieux;
+  indexnoms presents;
   pourchaque(hexas, [&](const char* hexa) {
     travail.litchemin(hexa);
-    travail.textecourt(nom);
-    courts.ajoute(nom.texte());
+    travail.normalise();
+    lieux.push_back(lieudecomptes(travail.nb));
+    presents.ajoute(nomlieu{true, lieux.back(), F_NOEUD, {}});
   });
-  int16_t m = 0;
-  pourchaque(courts, [&](const char* hexa) {
-    int16_t n = 0;
-    for (const char* d : directions) {
-      nom.affecte2(hexa, d);
-      travail.litchemin(nom.texte());
-      travail.textecourt(voisin);
-      if (dans(courts, voisin.texte())) ++n;
-    }
+  const std::vector<nomrel> pas = directions();
+  int m = 0;
+  for (const lieu& l : lieux) {
+    const base h(nomlieu{true, l, F_NOEUD, {}});
+    int n = 0;
+    for (const nomrel& d : pas) n += presents.contient(h.nom(d));
     if (n > m) m = n;
-  });
+  }
   return static_cast<int16_t>(mini(3, 6 - m));
 }

@@ -1,3 +1,10 @@
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "board/lieu.h"
 #include "board/noms.h"
 #include "board/topo.h"
 #include "board/topo_outils.h"
@@ -14,14 +21,128 @@ void noeuddetri(chaine& out, const char* triangle) {
   coupedroite(out.contenu, 3);
 }
 
-// Sorts and de-duplicates the gathered names, drops the cell and empties
-// the rest into a comma text.
-void finitvoisins(chaine& out, liste& trouves, const char* cellule) {
-  trouves.trieunique();
-  const int16_t p = trouves.indice(cellule);
-  if (p > 0) trouves.supprime(p);
-  trouves.joint(out);
-}
+// What the neighbour rules read, once for a whole list of cells: the
+// patterns as relative names, the indexes of the cells and of the full
+// hexas, and the renderings met.
+class voisinage {
+ public:
+  voisinage(liste& cases, liste& hexas) : lescases(cases), leshexas(hexas), rangee(true) {
+    pourchaque(cases, [&](const char* t) {
+      if (!items.empty() && compareci(items.back(), t) != 2) rangee = false;
+      items.push_back(t);
+      exacts.push_back(nomdetexte(t).rendu());
+    });
+  }
+
+  // The names gathered around a cell, sorted, without doubles and without
+  // the cell itself, as a comma text. By the cell rule the cells among the
+  // triangles of its corners; by the hexa rule every triangle of its
+  // corners that are full hexas.
+  std::string de(const char* cellule, bool parhexas) {
+    const size_t n = std::strlen(cellule);
+    const base centre(cellule, n > 3 ? n - 3 : 0);
+    trouves.clear();
+    autres.clear();
+    bool touscases = rangee;
+    for (const nomrel& c : finitpar(cellule, ":AB") ? coinsab : coinsaf) {
+      const coin& k = lecoin(centre.nom(c));
+      if (parhexas && !k.hexa) continue;
+      for (const trouve& t : k.triangles) {
+        if (!parhexas && t.rang == 0) continue;
+        touscases = touscases && t.rang > 0;
+        trouves.push_back(&t);
+      }
+    }
+    std::string out;
+    if (touscases) parpositions(out, cellule);
+    else partextes(out, cellule);
+    return out;
+  }
+
+ private:
+  struct trouve {
+    nomlieu nom;
+    int32_t rang;  // its position among the cells, 0 when it is none
+  };
+  // A corner node: whether it is a full hexa, and its six triangles.
+  struct coin {
+    bool hexa;
+    std::vector<trouve> triangles;
+  };
+
+  // A corner is shared by several cells: what it holds is found once.
+  const coin& lecoin(const nomlieu& c) {
+    if (!c.rendu()) {
+      autres.push_back(fais(c));
+      return autres.back();
+    }
+    auto p = coins.find(c.cle());
+    if (p == coins.end()) p = coins.emplace(c.cle(), fais(c)).first;
+    return p->second;
+  }
+
+  coin fais(const nomlieu& c) const {
+    coin k{leshexas.contient(c), {}};
+    const base autour(c);
+    for (const nomrel& t : triangles) {
+      nomlieu tri = autour.nom(t, true);
+      const int32_t rang = lescases.indice(tri);
+      k.triangles.push_back({std::move(tri), rang});
+    }
+    return k;
+  }
+
+  // The cells are in order and every name gathered is a cell: the names
+  // sort as the cells' positions.
+  void parpositions(std::string& out, const char* cellule) {
+    // Gathered last first and sorted stably, so that the last of equal
+    // names is the one kept; a few names: sorted by insertion.
+    rangs.clear();
+    for (size_t i = trouves.size(); i-- > 0;) rangs.push_back({trouves[i]->rang, i});
+    for (size_t i = 1; i < rangs.size(); ++i) {
+      const auto r = rangs[i];
+      size_t j = i;
+      for (; j > 0 && rangs[j - 1].first > r.first; --j) rangs[j] = rangs[j - 1];
+      rangs[j] = r;
+    }
+    const int32_t soi = lescases.indice(cellule);
+    int32_t avant = 0;
+    for (const auto& r : rangs) {
+      if (r.first == avant || r.first == soi) continue;
+      avant = r.first;
+      const nomlieu& t = trouves[r.second]->nom;
+      if (t.rendu() && exacts[static_cast<size_t>(r.first - 1)]) out += items[static_cast<size_t>(r.first - 1)];
+      else out += textes.de(t);
+      out += ',';
+    }
+  }
+
+  void partextes(std::string& out, const char* cellule) {
+    std::vector<const char*> noms;
+    for (const trouve* t : trouves) noms.push_back(textes.de(t->nom));
+    trieunique(noms);
+    auto soi = std::find_if(noms.begin(), noms.end(), [&](const char* t) { return egali(t, cellule); });
+    if (cellule[0] && soi != noms.end()) noms.erase(soi);
+    for (const char* t : noms) {
+      out += t;
+      out += ',';
+    }
+  }
+
+  const std::vector<nomrel> triangles = nomsrel(motiftriangles.texte());
+  const std::vector<nomrel> coinsab = nomsrel(motifcoinsab.texte());
+  const std::vector<nomrel> coinsaf = nomsrel(motifcoinsaf.texte());
+  const indexnoms lescases, leshexas;
+  std::vector<const char*> items;
+  std::vector<char> exacts;  // the cell's text is its rendering
+  bool rangee;               // ordered ignoring case, no two equal
+  textesnoms textes;
+  parnom<coin> coins;
+  std::deque<coin> autres;  // the corners of one cell that are no renderings
+  // Kept from one cell to the next.
+  std::vector<const trouve*> trouves;
+  std::vector<std::pair<int32_t, size_t>> rangs;
+};
 
 }  // namespace
 
@@ -80,15 +201,17 @@ void coinstri(chaine& out, const char* triangle) {
 
 void coinstriangles(liste& out, liste& cases) {
   out.vide();
-  chaine noeud, nom;
+  const nomrel a = nomrelde("A"), b = nomrelde("B"), f = nomrelde("F");
+  recueil coins;
   pourchaque(cases, [&](const char* cellule) {
-    noeuddetri(noeud, cellule);
-    out.ajoute(noeud.texte());
-    relatif(nom, noeud.texte(), "A");
-    out.ajoute(nom.texte());
-    relatif(nom, noeud.texte(), finitpar(cellule, ":AB") ? "B" : "F");
-    out.ajoute(nom.texte());
+    const size_t l = std::strlen(cellule);
+    const std::string noeud(cellule, l > 3 ? l - 3 : 0);
+    coins.ajoute(nomdetexte(noeud.c_str()));
+    const base n(noeud.c_str());
+    coins.ajoute(n.nom(a));
+    coins.ajoute(n.nom(finitpar(cellule, ":AB") ? b : f));
   });
+  coins.verse(out);
   out.trieunique();
 }
 
@@ -107,38 +230,24 @@ void trivoisins(chaine& out, const char* triangle) {
 
 void voisinscase(chaine& out, liste& inutilisee, liste& cases, const char* cellule) {
   (void)inutilisee;
-  liste trouves;
-  chaine coins, tri;
-  coinstri(coins, cellule);
-  pourchaqueitem(coins.texte(), [&](const char* coin) {
-    trianglesnoeud(tri, coin);
-    pourchaqueitem(tri.texte(), [&](const char* t) {
-      if (dans(cases, t)) trouves.ajoute(t);
-    });
-  });
-  finitvoisins(out, trouves, cellule);
+  liste aucune;
+  out.affecte(voisinage(cases, aucune).de(cellule, false).c_str());
 }
 
 void voisinscasehexa(chaine& out, liste& hexas, const char* cellule) {
-  liste trouves;
-  chaine coins, tri;
-  coinstri(coins, cellule);
-  pourchaqueitem(coins.texte(), [&](const char* coin) {
-    if (!dans(hexas, coin)) return;
-    trianglesnoeud(tri, coin);
-    pourchaqueitem(tri.texte(), [&](const char* t) { trouves.ajoute(t); });
-  });
-  finitvoisins(out, trouves, cellule);
+  liste aucune;
+  out.affecte(voisinage(aucune, hexas).de(cellule, true).c_str());
 }
 
 void tablevoisinage(liste& vois, liste& voisctx, liste& cases, liste& hexas) {
   vois.vide();
   voisctx.vide();
-  chaine v;
+  voisinage autour(cases, hexas);
+  std::vector<std::string> v, ctx;
   pourchaque(cases, [&](const char* cellule) {
-    voisinscase(v, hexas, cases, cellule);
-    vois.ajoute3(cellule, ",  ", v.texte());
-    voisinscasehexa(v, hexas, cellule);
-    voisctx.ajoute3(cellule, ",  ", v.texte());
+    v.push_back(std::string(cellule) + ",  " + autour.de(cellule, false));
+    ctx.push_back(std::string(cellule) + ",  " + autour.de(cellule, true));
   });
+  ajoutetous(vois, v);
+  ajoutetous(voisctx, ctx);
 }

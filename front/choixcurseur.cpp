@@ -8,7 +8,7 @@
 
 int16_t choixcurseur() {
   if (nbattente > 0) return CURSEUR_ATTENTE;
-  if (modecour == 6) return CURSEUR_FLECHE;
+  if (modecour == MODE_PAGES) return CURSEUR_FLECHE;
   if (survolhexa) return CURSEUR_HEXA;
   if (effaceencours) return CURSEUR_EFFACE;
   return chiffrecour;

@@ -13,8 +13,10 @@
 #include "front/jeu.h"
 #include "front/miseenpage.h"
 #include "front/panneau.h"
+#include "front/placement.h"
 #include "front/progres.h"
 #include "front/questions.h"
+#include "front/regles.h"
 #include "front/selchiffre.h"
 #include "front/textemessage.h"
 #include "front/toolty.h"
@@ -96,6 +98,25 @@ void grille(int16_t id) {
   aredessiner = static_cast<uint8_t>(chargegrille(numeros[id - CMD_GRILLE5], "", true));
 }
 
+// The rules pages in a plain window with an 800 x 600 client area, at the
+// window's place.
+void regles(int16_t) {
+  entreregles();
+  fenrectangulaire(hwndprinc);
+  demanderedessin();
+}
+
+// The grid comes back as it was saved, then the play of before the pages
+// over it.
+void retour(int16_t) {
+  if (numgri > 0) chargegrille(numgri, "");
+  sortregles();
+}
+
+void pageprec(int16_t) { tournepage(-1); }
+
+void pagesuiv(int16_t) { tournepage(1); }
+
 void langue(int16_t) {
   anglais = static_cast<uint8_t>(1 - anglais);
   textesbulles();
@@ -120,6 +141,10 @@ const commandejeu commandes[] = {
     {CMD_ZERO, CMD_SIX, chiffre},
     {CMD_PAUSE, CMD_PAUSE, pause},
     {CMD_QUITTE, CMD_QUITTE, quitte},
+    {CMD_RETOUR, CMD_RETOUR, retour},
+    {CMD_REGLE, CMD_REGLE, regles},
+    {CMD_PAGEPREC, CMD_PAGEPREC, pageprec},
+    {CMD_PAGESUIV, CMD_PAGESUIV, pagesuiv},
     {CMD_FIXES, CMD_FIXES, fixes},
     {CMD_SAUVE, CMD_SAUVE, sauve},
     {CMD_GRILLE5, CMD_GRILLE1, grille},

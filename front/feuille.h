@@ -168,6 +168,9 @@ int16_t tronque16(long double v);
 
 // The text of a paper format: 1 "A4VT", 2 "A4HZ", 3 "A5VT", 4 "A5HZ", else "??".
 const char* nomformat(int16_t code, chaine& sortie);
+// Makes the trace text "xy=" x "," y of each point and drops it; the first
+// two values play no part.
+void tracexy(int16_t, int16_t, const point* points, int16_t n);
 
 // The four pages: the whole screen, the client area of the main window
 // (all board, panel and rules-page drawing), its copy at the scale of the

@@ -217,6 +217,11 @@ void feuille::cadrepage(uint8_t reperes) {
   pinceaucour.restaure();
 }
 
+void tracexy(int16_t, int16_t, const point* points, int16_t n) {
+  chaine t;
+  for (int16_t i = 0; i < n; ++i) t.diese2int("xy=#,#", points[i].x, points[i].y);
+}
+
 void feuille::ellipsemm(float x, float y, float rx, float ry) {
   ellipse(mmenpixx(x), mmenpixy(y), mmenpixx(rx), mmenpixy(ry));
 }

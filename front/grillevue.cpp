@@ -138,7 +138,9 @@ void grillevue::appliquedef() {
   grille::setseuil(seuilvue);
   grille::setrot(static_cast<int16_t>(rotvue));
   settaillecase(taillepx);
-  if (neuve) pointtrace(*this, "avant chargelistablo");
+  if (!neuve) return;
+  pointtrace(*this, "avant chargelistablo");
+  chargelistablo();
 }
 
 void grillevue::reprenddef() {
@@ -205,3 +207,24 @@ void setgrillecour(grillevue* vue, int16_t index) {
 void choixgrille(int16_t index) { setgrillecour(&tabgrilles[index], index); }
 
 void grillevide(int16_t index) { tabgrilles[index].nouvgrillevide(1); }
+
+void tracedebutfin(int16_t n) {
+  chaine t;
+  t.affecte(n == 1 ? "DEBUT" : n == 2 ? "FIN" : "");
+}
+
+void tracedebutfin2(int16_t n, const char* a, const char* b) {
+  chaine t;
+  t.affecte2(a, b);
+  tracedebutfin(n);
+}
+
+void tracepoints(const point* points, int16_t n) {
+  chaine modele, t;
+  for (int16_t i = 0; i < n; ++i) {
+    modele.dieseint("//#:  x=#, y=#", i + 1);
+    t.diese2int(modele.texte(), points[i].x, points[i].y);
+  }
+}
+
+void chargelistablo() {}

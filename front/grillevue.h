@@ -16,6 +16,7 @@
 #include "lib/chaine.h"
 #include "lib/liste.h"
 #include "lib/listecle.h"
+#include "lib/points.h"
 #include "lib/xrect.h"
 
 class feuille;
@@ -134,5 +135,14 @@ void setgrillecour(grillevue* vue, int16_t index);
 void choixgrille(int16_t index);
 // The one-hexa grid in that slot.
 void grillevide(int16_t index);
+
+// Hooks that make their trace texts and drop them, and the empty hook run
+// after a view's grid is built: nothing is written. tracedebutfin's text is
+// "DEBUT" for 1 and "FIN" for 2; tracedebutfin2 joins its two texts first;
+// tracepoints makes "//#:  x=#, y=#" for each point.
+void tracedebutfin(int16_t n);
+void tracedebutfin2(int16_t n, const char* a, const char* b);
+void tracepoints(const point* points, int16_t n);
+void chargelistablo();
 
 #endif

@@ -6,6 +6,7 @@
 #include "front/image.h"
 #include "front/lignespage.h"
 #include "front/palette.h"
+#include "front/panneau.h"
 #include "front/porteurs.h"
 
 namespace {
@@ -74,6 +75,7 @@ void imagepage(int16_t n) {
 }  // namespace
 
 void affpage() {
+  etatboutons();
   dessinpage(pagecour);
   sansvaleurs = 0;
 }

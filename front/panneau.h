@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "front/pages.h"
 #include "front/poignees.h"
 
 // One control's place in client coordinates; a label, not a button, when
@@ -102,8 +103,6 @@ extern int16_t pagevue;
 // Commands being handled: a command that arrives meanwhile, from a panel
 // button clicked while a question of another is open, is refused.
 extern int16_t nbcmdcours;
-// The rules pages: the one shown, the first and the last.
-extern int16_t pagecour, pagemin, pagemax;
 
 // Lays the panel out and creates its controls; with the window ready, shows
 // them with that command and sets their state.

@@ -15,6 +15,7 @@
 #include "front/grillevue.h"
 #include "front/jeu.h"
 #include "front/miseenpage.h"
+#include "front/pages.h"
 #include "front/palette.h"
 #include "front/panneau.h"
 #include "front/placement.h"
@@ -86,7 +87,9 @@ void image(hfenetre f, hcontexte dc) {
     niveauencours niveau(dc, bmimage);
     avantplan();
   }
-  appliqueregion(f);
+  // The rules pages keep the plain rectangle that opening them gave the
+  // window.
+  if (!estmode(MODE_PAGES, 0)) appliqueregion(f);
   gdi_copiebitmap(dc, 0, 0, largbm, hautbm, bmimage.bm, 0, 0, 0, 0, false);
   page.sethdc(dc);
   page.depileorigine();
@@ -122,8 +125,7 @@ void peint(hfenetre f) {
   }
   preparevue(*feuillecour);
   if (demarre) image(f, dc);
-  // The rules pages refresh the panel as they draw.
-  if (estmode(MODE_PAGES, 0)) etatboutons();
+  if (estmode(MODE_PAGES, 0)) affpage();
   else majboutons();
   if (estmode(MODE_JEU, 0)) dessintextespanneau(dc);
   ShowWindow(w, SW_SHOW);

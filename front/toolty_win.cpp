@@ -29,15 +29,19 @@ LRESULT CALLBACK tooltyproc(HWND f, UINT msg, WPARAM wp, LPARAM lp) {
   return 0;
 }
 
-// The popup and its label, both hidden until shown.
+// The popup and its label, both hidden until shown. The label is a little
+// narrower than its padded text, the frame covering part of the blanks: a
+// centred label would break the text after its first words onto a second
+// line that it has no room to show, so it keeps the text on one line.
 bool creefenetres(toolty& t) {
   constexpr DWORD sanssactiver = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
   HWND bulle = CreateWindowExA(sanssactiver, t.nomclasse.texte(), "", WS_POPUP | WS_DISABLED, t.xbulle, t.ybulle,
                                t.largbulle, t.hautbulle, nullptr, nullptr, poignee<HINSTANCE>(t.hinstance), nullptr);
   if (!bulle) return false;
-  HWND label = CreateWindowExA(
-      0, "STATIC", "", WS_CHILD | WS_VISIBLE | WS_BORDER | SS_CENTER, t.xlabel, t.ylabel, t.larglabel, t.hautlabel,
-      bulle, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(t.idlabel)), poignee<HINSTANCE>(t.hinstance), nullptr);
+  HWND label = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | WS_BORDER | SS_CENTER | SS_CENTERIMAGE,
+                               t.xlabel, t.ylabel, t.larglabel, t.hautlabel, bulle,
+                               reinterpret_cast<HMENU>(static_cast<UINT_PTR>(t.idlabel)),
+                               poignee<HINSTANCE>(t.hinstance), nullptr);
   if (!label) {
     DestroyWindow(bulle);
     return false;

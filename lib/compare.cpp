@@ -13,10 +13,15 @@ int16_t modecompare = 0;
 
 namespace {
 
-// The char as a code 0 to 255, a to z folded onto A to Z.
-unsigned plie(char c) { return static_cast<unsigned char>(majcar(c)); }
+// The char as a code 0 to 255, a to z folded onto A to Z, as majcar folds
+// it; written out here so that the comparisons, which fold every char they
+// read, need no call for it.
+inline unsigned plie(char c) {
+  const unsigned u = static_cast<unsigned char>(c);
+  return u >= 'a' && u <= 'z' ? u - ('a' - 'A') : u;
+}
 
-bool egaux(char a, char b, bool casse) { return casse ? a == b : majcar(a) == majcar(b); }
+bool egaux(char a, char b, bool casse) { return casse ? a == b : plie(a) == plie(b); }
 
 // The first n chars of a and b are equal.
 bool debutegal(const char* a, const char* b, size_t n, bool casse) {

@@ -253,19 +253,16 @@ void liste::otedoublons() {
     while (m->suivant && egali(m->texte, m->suivant->texte)) liberenoeud(detache(m));
 }
 
-// Re-inserts every item in turn; each insertion goes before the items equal
-// to it, so equal items come out in reverse order.
 void liste::trie() {
-  if (!tete || !tete->suivant) return;
-  maillon* reste = nullptr;
-  echangetete(reste);
-  while (reste) {
-    maillon* m = reste;
-    reste = m->suivant;
-    char* t = m->texte;
-    delete m;
-    inseretriprend(t);
-  }
+  std::vector<maillon*> v = noeuds(tete);
+  if (v.size() < 2) return;
+  std::vector<const char*> t;
+  for (maillon* m : v) t.push_back(m->texte);
+  std::vector<size_t> ordre;
+  ordretri(t.data(), t.size(), mode, ordre);
+  for (size_t k = 0; k + 1 < ordre.size(); ++k) v[ordre[k]]->suivant = v[ordre[k + 1]];
+  v[ordre.back()]->suivant = nullptr;
+  tete = v[ordre.front()];
 }
 
 void liste::trieunique() {
@@ -446,4 +443,71 @@ int32_t liste::longueurtotale(int16_t sep) const {
 
 void remplacecarliste(liste& l, char a, char b) {
   for (maillon* m = l.tete; m; m = m->suivant) remplacecar(m->texte, a, b);
+}
+
+namespace {
+
+// Texts as runs of one char (a to z folded onto A to Z), all in one array:
+// the long names of a large board share long beginnings, which runs
+// compare at once.
+class runs {
+ public:
+  runs(const char* const* textes, size_t n) : debut(n + 1, 0) {
+    for (size_t i = 0; i < n; ++i) {
+      for (const char* c = textes[i]; *c;) {
+        const unsigned char x = plie(*c);
+        uint32_t k = 0;
+        for (; *c && plie(*c) == x; ++c) ++k;
+        tous.push_back({x, k});
+      }
+      debut[i + 1] = tous.size();
+    }
+  }
+
+  // As compareci compares texts i and j: below 0, 0 or above 0.
+  int compare(size_t i, size_t j) const {
+    size_t a = debut[i], b = debut[j];
+    const size_t fa = debut[i + 1], fb = debut[j + 1];
+    for (; a < fa && b < fb; ++a, ++b) {
+      const auto [x, m] = tous[a];
+      const auto [y, k] = tous[b];
+      if (x != y) return x < y ? -1 : 1;
+      if (m == k) continue;
+      // The shorter run is followed by another char, or by the end.
+      if (m < k) return (a + 1 < fa ? tous[a + 1].first : 0u) < x ? -1 : 1;
+      return x < (b + 1 < fb ? tous[b + 1].first : 0u) ? -1 : 1;
+    }
+    if (a == fa && b == fb) return 0;
+    return a == fa ? -1 : 1;
+  }
+
+ private:
+  static unsigned char plie(char c) { return static_cast<unsigned char>(majcar(c)); }
+
+  std::vector<std::pair<unsigned char, uint32_t>> tous;
+  std::vector<size_t> debut;
+};
+
+}  // namespace
+
+// Re-inserting every text in turn, each before the ones equal to it (so
+// equal texts come out in reverse order), is a stable sort of the reversed
+// texts, in n log n.
+void ordretri(const char* const* textes, size_t n, int16_t mode, std::vector<size_t>& ordre) {
+  ordre.resize(n);
+  // In order and without equal texts, re-inserting changes nothing.
+  bool range = true;
+  for (size_t k = 1; range && k < n; ++k) range = comparemode(mode, textes[k - 1], textes[k]) == 2;
+  for (size_t k = 0; k < n; ++k) ordre[k] = range ? k : n - 1 - k;
+  if (range) return;
+  size_t total = 0;
+  for (size_t k = 0; k < n; ++k) total += std::strlen(textes[k]);
+  // Short texts compare faster as they stand.
+  if (mode == 0 && total > 16 * n) {
+    const runs r(textes, n);
+    std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) { return r.compare(a, b) < 0; });
+  } else {
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [&](size_t a, size_t b) { return comparemode(mode, textes[a], textes[b]) == 2; });
+  }
 }

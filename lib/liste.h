@@ -8,8 +8,10 @@
 #ifndef KUTO_LIB_LISTE_H
 #define KUTO_LIB_LISTE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 class chaine;
 
@@ -167,5 +169,10 @@ class liste {
   // Unlinks the node after prec (the head when prec is null) and returns it.
   maillon* detache(maillon* prec);
 };
+
+// The order that liste::trie gives n texts in a sort mode, for callers
+// that hold texts elsewhere: ordre receives their positions (from 0), in
+// sorted order.
+void ordretri(const char* const* textes, size_t n, int16_t mode, std::vector<size_t>& ordre);
 
 #endif

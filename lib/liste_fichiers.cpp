@@ -21,19 +21,25 @@ void chargeles(liste& l, const char* chemin, bool vides) {
   fermefichier(f);
 }
 
-// The lines go to a file beside the target, which replaces the target
-// only once every byte of it is on the disk: a failure at any step leaves
-// the old file as it was.
+// The lines go to a new file beside the target, made for this save alone,
+// which replaces the target only once every byte of it is on the disk: a
+// failure at any step leaves the old file as it was, and a rival save
+// never writes into it. A target that is a link is the file it names, so
+// the link stays.
 bool sauvesure(const liste& l, const char* chemin) {
-  if (!chemin || !chemin[0]) return false;  // ".tmp" alone would name another file
-  chaine provisoire;
-  provisoire.affecte2(chemin, ".tmp");
-  FILE* f = ouvreecrire(provisoire.texte());
+  if (!chemin || !chemin[0]) return false;
+  chaine cible, provisoire;
+  char* suivi = plat_suitliens(chemin);
+  if (!suivi) return false;
+  cible.prend(suivi);
+  char* nom = nullptr;
+  FILE* f = plat_creepres(cible.texte(), nom);
   if (!f) return false;
+  provisoire.prend(nom);
   bool ok = l.ecrit(f);
   ok = plat_vidange(f) && ok;
   ok = fermefichier(f) && ok;
-  ok = ok && plat_remplace(provisoire.texte(), chemin);
+  ok = ok && plat_remplace(provisoire.texte(), cible.texte());
   if (!ok) effacefichier(provisoire.texte());
   return ok;
 }

@@ -61,6 +61,16 @@ bool plat_renomme(const char* ancien, const char* nouveau);  // never overwrites
 bool plat_remplace(const char* source, const char* cible);
 // Flushes the stream and asks the system to put its bytes on the disk.
 bool plat_vidange(FILE* f);
+// For saves that replace a file. plat_suitliens: the file a path names
+// once its links are followed (a heap text; the path itself where there is
+// no link), null when the links loop. plat_creepres: a new file beside a
+// path, opened for writing; created exclusively, never through a link,
+// under the first free name of path "." process "-" k ".tmp" (k from 0),
+// with the permissions of the file at the path when there is one. Its
+// name goes to nom (a heap text); null when none can be made.
+char* plat_suitliens(const char* chemin);
+FILE* plat_creepres(const char* chemin, char*& nom);
+enum : int32_t { PLAT_NOMSPROVISOIRES = 100 };  // the k that plat_creepres tries
 int32_t plat_derniereerreur();
 
 // Folders: created only when nothing exists under the path.

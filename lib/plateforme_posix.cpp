@@ -23,7 +23,8 @@
 
 namespace {
 
-int derniere = 0;
+// Per thread, as the system keeps its own code.
+thread_local int derniere = 0;
 
 bool echec() {
   derniere = errno;
@@ -216,6 +217,67 @@ bool plat_remplace(const char* source, const char* cible) {
 bool plat_vidange(FILE* f) {
   if (std::fflush(f) != 0) return echec();
   return fsync(fileno(f)) == 0 ? true : echec();
+}
+
+namespace {
+
+// The text a link holds, any length.
+bool litlien(const std::string& lien, std::string& texte) {
+  for (size_t cap = 256; cap <= (1u << 20); cap *= 2) {
+    std::string b(cap, '\0');
+    const ssize_t n = readlink(lien.c_str(), &b[0], cap);
+    if (n < 0) return echec();
+    if (static_cast<size_t>(n) < cap) {
+      texte.assign(b, 0, static_cast<size_t>(n));
+      return true;
+    }
+  }
+  errno = ENAMETOOLONG;
+  return echec();
+}
+
+// As many links as the system itself follows in one path.
+constexpr int maxliens = 40;
+
+}  // namespace
+
+char* plat_suitliens(const char* chemin) {
+  std::string p = chemin ? chemin : "";
+  for (int k = 0; k <= maxliens; ++k) {
+    struct stat s {};
+    if (lstat(p.c_str(), &s) != 0 || !S_ISLNK(s.st_mode)) return sys_texte(p.c_str(), p.size());
+    std::string vers;
+    if (!litlien(p, vers)) return nullptr;
+    // A relative link is read from the folder that holds it.
+    const size_t barre = p.rfind('/');
+    p = vers[0] == '/' || barre == std::string::npos ? vers : p.substr(0, barre + 1) + vers;
+  }
+  errno = ELOOP;
+  echec();
+  return nullptr;
+}
+
+FILE* plat_creepres(const char* chemin, char*& nom) {
+  nom = nullptr;
+  struct stat ancien {};
+  const bool garde = stat(chemin, &ancien) == 0 && S_ISREG(ancien.st_mode);
+  for (int k = 0; k < PLAT_NOMSPROVISOIRES; ++k) {
+    const std::string n = std::string(chemin) + "." + std::to_string(getpid()) + "-" + std::to_string(k) + ".tmp";
+    const int fd = open(n.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) break;
+    FILE* f = nullptr;
+    if ((!garde || fchmod(fd, ancien.st_mode & 07777) == 0) && (f = fdopen(fd, "wb"))) {
+      nom = sys_texte(n.c_str(), n.size());
+      return f;
+    }
+    echec();
+    close(fd);
+    unlink(n.c_str());
+    return nullptr;
+  }
+  echec();
+  return nullptr;
 }
 
 int32_t plat_derniereerreur() { return derniere; }

@@ -1,5 +1,7 @@
 #include <windows.h>
+#include <aclapi.h>
 #include <conio.h>
+#include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
@@ -11,7 +13,8 @@
 
 namespace {
 
-int32_t derniere = 0;
+// Per thread, as the system keeps its own code.
+thread_local int32_t derniere = 0;
 
 bool echec() {
   derniere = static_cast<int32_t>(GetLastError());
@@ -132,6 +135,91 @@ bool plat_vidange(FILE* f) {
   if (std::fflush(f) != 0) return echec();
   HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)));
   return h != INVALID_HANDLE_VALUE && FlushFileBuffers(h) ? true : echec();
+}
+
+namespace {
+
+// What a save carries over from the file it replaces; read-only is not
+// among them (such a file cannot be replaced at all).
+constexpr DWORD attributsgardes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// The new file gets the old one's attributes and access list, the list
+// inherited as the old one inherited it.
+bool copiedroits(const char* ancien, DWORD attributs, HANDLE neuf) {
+  FILE_BASIC_INFO base{};
+  base.FileAttributes = (attributs & attributsgardes) ? attributs & attributsgardes : FILE_ATTRIBUTE_NORMAL;
+  if (!SetFileInformationByHandle(neuf, FileBasicInfo, &base, sizeof base)) return echec();
+  PACL acces = nullptr;
+  PSECURITY_DESCRIPTOR sd = nullptr;
+  DWORD e =
+      GetNamedSecurityInfoA(ancien, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &acces, nullptr, &sd);
+  if (e == ERROR_SUCCESS) {
+    SECURITY_DESCRIPTOR_CONTROL controle = 0;
+    DWORD revision = 0;
+    GetSecurityDescriptorControl(sd, &controle, &revision);
+    const SECURITY_INFORMATION quoi =
+        DACL_SECURITY_INFORMATION |
+        ((controle & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION);
+    e = SetSecurityInfo(neuf, SE_FILE_OBJECT, quoi, nullptr, nullptr, acces, nullptr);
+    LocalFree(sd);
+  }
+  if (e == ERROR_SUCCESS) return true;
+  derniere = static_cast<int32_t>(e);
+  return false;
+}
+
+}  // namespace
+
+// The system follows the links when it opens the path, and tells which file
+// it reached.
+char* plat_suitliens(const char* chemin) {
+  HANDLE h = CreateFileA(chemin, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return sys_texte(chemin, std::strlen(chemin));
+  std::string b(MAX_PATH, '\0');
+  DWORD n = GetFinalPathNameByHandleA(h, &b[0], static_cast<DWORD>(b.size()), FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  if (n >= b.size()) {
+    b.assign(n, '\0');
+    n = GetFinalPathNameByHandleA(h, &b[0], static_cast<DWORD>(b.size()), FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  }
+  CloseHandle(h);
+  if (n == 0 || n >= b.size()) return sys_texte(chemin, std::strlen(chemin));
+  std::string p(b, 0, n);
+  if (p.rfind("\\\\?\\UNC\\", 0) == 0) p = "\\\\" + p.substr(8);
+  else if (p.rfind("\\\\?\\", 0) == 0) p = p.substr(4);
+  return sys_texte(p.c_str(), p.size());
+}
+
+FILE* plat_creepres(const char* chemin, char*& nom) {
+  nom = nullptr;
+  const DWORD attributs = GetFileAttributesA(chemin);
+  const bool garde = attributs != INVALID_FILE_ATTRIBUTES && !(attributs & FILE_ATTRIBUTE_DIRECTORY);
+  for (int k = 0; k < PLAT_NOMSPROVISOIRES; ++k) {
+    const std::string n =
+        std::string(chemin) + "." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(k) + ".tmp";
+    HANDLE h = CreateFileA(n.c_str(), GENERIC_WRITE | WRITE_DAC, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+      const DWORD e = GetLastError();
+      if (e == ERROR_FILE_EXISTS || e == ERROR_ALREADY_EXISTS) continue;
+      echec();
+      return nullptr;
+    }
+    const int fd =
+        garde && !copiedroits(chemin, attributs, h) ? -1 : _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_BINARY);
+    FILE* f = fd >= 0 ? _fdopen(fd, "wb") : nullptr;
+    if (f) {
+      nom = sys_texte(n.c_str(), n.size());
+      return f;
+    }
+    if (fd >= 0) _close(fd);
+    else CloseHandle(h);
+    DeleteFileA(n.c_str());
+    return nullptr;
+  }
+  derniere = ERROR_FILE_EXISTS;
+  return nullptr;
 }
 
 int32_t plat_derniereerreur() { return derniere; }

@@ -83,25 +83,47 @@ TEST_F(Candidats, SansEliminationDesVoisins) {
   EXPECT_EQ(g.candidats(20), 8);  // frozen
 }
 
+// Every one of the three partner slots is struck, not only the first: on
+// a board of 5 x 5 hexas some cells have three partners.
 TEST_F(Candidats, Partenaires) {
-  g.ftpartenaires();
-  int16_t a = 0, p = 0;
-  for (int16_t n = 1; n <= g.nbcases && !p; ++n)
-    if (g.voisin2(n, 0) && !voisins(n, g.voisin2(n, 0))) a = n, p = g.voisin2(n, 0);
-  ASSERT_GT(p, 0);
-  g.setvaleur(a, 5);
+  std::vector<std::string> v;
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 5; ++j) v.push_back("XA9" + std::string(i, 'A') + std::string(j, 'B'));
+  grille h;
+  construit(h, v);
+  h.fttabcases();
+  h.ftbco();
+  h.ftpartenaires();
+  auto voisinsde = [&](int16_t a, int16_t b) {
+    for (int16_t k = 0; k < NBVOISINS; ++k)
+      if (h.voisin(a, k) == b) return true;
+    return false;
+  };
+  auto troispartenaires = [&](int16_t n) {
+    for (int16_t k = 0; k < 3; ++k)
+      if (!h.voisin2(n, k) || voisinsde(n, h.voisin2(n, k))) return false;
+    return true;
+  };
+  int16_t a = 0;
+  for (int16_t n = 1; n <= h.nbcases && !a; ++n)
+    if (troispartenaires(n)) a = n;
+  ASSERT_GT(a, 0);
+  h.setvaleur(a, 5);
+  auto chaquepartenaire = [&](bool candidat) {
+    for (int16_t k = 0; k < 3; ++k) EXPECT_EQ(h.estcandidat(h.voisin2(a, k), 5), candidat) << "slot " << k;
+  };
   elimpartenaires = 1;
-  g.calccandidats();
-  EXPECT_TRUE(g.estcandidat(p, 5));
+  h.calccandidats();
+  chaquepartenaire(true);
   elimpartenaires = 0;
-  g.calccandidats();
-  EXPECT_FALSE(g.estcandidat(p, 5));
-  g.contextedem = 1;
-  g.contex();
-  g.calccandidats();
-  EXPECT_TRUE(g.estcandidat(p, 5));
-  g.contextedem = 0;
-  g.contex();
+  h.calccandidats();
+  chaquepartenaire(false);
+  h.contextedem = 1;
+  h.contex();
+  h.calccandidats();
+  chaquepartenaire(true);
+  h.contextedem = 0;
+  h.contex();
   elimpartenaires = 1;
 }
 

@@ -120,6 +120,40 @@ TEST_F(Progres, TexteCourtOuTropLong) {
   EXPECT_TRUE(listecoups.estvide());
 }
 
+// The runs count as the cells they stand for, in either case; a text with
+// more codes than cells is rejected however it is written, even when it
+// is far too long to expand.
+TEST_F(Progres, RunsCompteesAvantExpansion) {
+  const struct {
+    std::string texte;
+    bool accepte;
+  } table[] = {
+      {"AKH", true},
+      {"akh", true},
+      {"AHHG", true},
+      {"A11K11", true},
+      {"AKHG", false},
+      {"AKK", false},
+      {"A111111111111", false},
+      {"AkHk", false},
+      {"A" + std::string(100000, 'K'), false},
+  };
+  for (const auto& c : table) {
+    cases(6);
+    g.setvaleur(6, 2);
+    g.tabcases[6].donnee = 1;
+    g.tabcases[3].marques = 3;
+    g.litjeu(c.texte.c_str());
+    const std::string nom = c.texte.substr(0, 20);
+    EXPECT_EQ(g.valeur(6), 2) << nom;  // a given keeps its value either way
+    EXPECT_EQ(g.valeur(1), c.accepte ? 1 : 0) << nom;
+    EXPECT_EQ(listecoups.nonvide(), c.accepte) << nom;
+    if (!c.accepte) {
+      EXPECT_EQ(g.tabcases[3].marques, 0) << nom;
+    }
+  }
+}
+
 TEST_F(Progres, LesDonneesGardentLeurValeur) {
   cases(4);
   g.setvaleur(2, 5);

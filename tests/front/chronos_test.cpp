@@ -7,31 +7,8 @@
 
 namespace {
 
-uint32_t maintenant = 0;
-uint32_t horloge() { return maintenant; }
-void attends(uint32_t secondes) { maintenant += secondes * 1000; }
-
-class Chronos : public ::testing::Test {
+class Chronos : public JeuChronometre {
  protected:
-  grillevue* g = nullptr;
-
-  void SetUp() override {
-    plat_sethorloge(horloge);
-    maintenant = 5000;
-    g = &chargejeu();
-    choixgrille(0);
-    for (chrono& c : chronos) c.raz();
-    chro = 1;
-    actif = enpause = 0;
-    numgri = 1;
-    demarre = 1;
-  }
-  void TearDown() override {
-    for (chrono& c : chronos) c.raz();
-    actif = enpause = 0;
-    demarre = 0;
-    plat_sethorloge(nullptr);
-  }
   void remplit() {
     for (int16_t n = caselibre(*g); n; n = caselibre(*g, n)) g->setvaleur(n, g->tabcases[n].val);
   }

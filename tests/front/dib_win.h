@@ -144,6 +144,21 @@ RECT boiteou(const dibessai& d, F test) {
   return boiteou(d, test, d.larg / 2, d.haut / 2, std::max(d.larg, d.haut));
 }
 
+// Bitmap resource n of the program stretched over the whole picture as a
+// plain device context does it: what a rules page shows of its picture.
+inline void imagereference(int16_t n, dibessai& ref) {
+  HANDLE h = LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(n), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+  ASSERT_NE(h, nullptr);
+  HDC m = CreateCompatibleDC(ref.dc);
+  HGDIOBJ ancien = SelectObject(m, h);
+  BITMAP b{};
+  GetObjectA(h, sizeof b, &b);
+  StretchBlt(ref.dc, 0, 0, ref.larg, ref.haut, m, 0, 0, b.bmWidth, b.bmHeight, SRCCOPY);
+  SelectObject(m, ancien);
+  DeleteDC(m);
+  DeleteObject(h);
+}
+
 // feuilledessin laid over the picture as the current page, at the device's
 // resolution, its usable-area centre at (cx, cy) and its origin there.
 inline void pagesur(const dibessai& d, int16_t cx, int16_t cy) {

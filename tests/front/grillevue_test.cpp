@@ -173,6 +173,26 @@ TEST_F(GrilleVue, PasDuSeuil) {
   EXPECT_EQ(v.seuilvue, 85);
 }
 
+// Only a diabolic grid keeps the top threshold.
+TEST_F(GrilleVue, PasDuSeuilSurUneGrilleDiabolique) {
+  grillevue v;
+  definit(v, "diabolique", {"XB", "BWRJ%120", "BVSJ%100", "CWPJ%110"});
+  v.appliquedef();
+  v.fttabcases();
+  v.ftsolcases();
+  ASSERT_TRUE(v.testdiabolique());
+  const struct {
+    int16_t avant;
+    char pas;
+    int16_t apres;
+  } cas[] = {{100, '+', 120}, {120, '+', 120}, {120, '-', 100}, {120, '=', 120}};
+  for (const auto& c : cas) {
+    v.seuilvue = c.avant;
+    EXPECT_EQ(v.changeseuil(c.pas), c.apres) << c.avant << c.pas;
+    EXPECT_EQ(v.seuilvue, c.apres);
+  }
+}
+
 TEST_F(GrilleVue, CopieVideLesClesDeLaSource) {
   grillevue source, v;
   definit(source, "source", {"X", "XA2"});

@@ -1,6 +1,6 @@
 // The grid in play for the front end's tests: the first built-in grid of
-// the buttons loaded into slot 0 with its clues applied, and a recorder of
-// the beeps.
+// the buttons loaded into slot 0 with its clues applied, a recorder of the
+// beeps, and a fixture that times the grid against the test's own clock.
 #ifndef KUTO_TESTS_FRONT_JEU_AIDE_H
 #define KUTO_TESTS_FRONT_JEU_AIDE_H
 
@@ -12,7 +12,9 @@
 #include "board/grillesint.h"
 #include "board/topo.h"
 #include "front/chargegri.h"
+#include "front/chronos.h"
 #include "front/grillevue.h"
+#include "front/progres.h"
 #include "lib/items.h"
 #include "lib/plateforme.h"
 
@@ -51,5 +53,35 @@ inline int16_t caseindice(const grille& g) {
     if (g.estdonnee(n)) return n;
   return 0;
 }
+
+// Grid 1 in play against a clock in the test's hands, at 5 s to begin
+// with: the chronometer option on, every stopwatch at 0 and stopped, no
+// box open yet (actif 0), start-up over. attends moves the clock on.
+class JeuChronometre : public ::testing::Test {
+ protected:
+  grillevue* g = nullptr;
+  static uint32_t maintenant;
+  static uint32_t horloge() { return maintenant; }
+  static void attends(uint32_t secondes) { maintenant += secondes * 1000; }
+
+  void SetUp() override {
+    plat_sethorloge(horloge);
+    maintenant = 5000;
+    g = &chargejeu();
+    choixgrille(0);
+    for (chrono& c : chronos) c.raz();
+    chro = 1;
+    actif = enpause = 0;
+    numgri = 1;
+    demarre = 1;
+  }
+  void TearDown() override {
+    for (chrono& c : chronos) c.raz();
+    actif = enpause = 0;
+    demarre = 0;
+    plat_sethorloge(nullptr);
+  }
+};
+inline uint32_t JeuChronometre::maintenant = 0;
 
 #endif

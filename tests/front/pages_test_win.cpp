@@ -134,20 +134,6 @@ void mesurepage(int16_t n, mesureur& m) {
   parcoursnumero(n, m);
 }
 
-// Resource n stretched onto 800 x 600 as a plain device context does it.
-void imagereference(int16_t n, dibessai& ref) {
-  HANDLE h = LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(n), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
-  ASSERT_NE(h, nullptr);
-  HDC m = CreateCompatibleDC(ref.dc);
-  HGDIOBJ ancien = SelectObject(m, h);
-  BITMAP b{};
-  GetObjectA(h, sizeof b, &b);
-  StretchBlt(ref.dc, 0, 0, 800, 600, m, 0, 0, b.bmWidth, b.bmHeight, SRCCOPY);
-  SelectObject(m, ancien);
-  DeleteDC(m);
-  DeleteObject(h);
-}
-
 // The board's page over the picture as a board paint leaves it: at the
 // screen's resolution, its centre and origin where the board put them.
 class Pages : public ::testing::Test {

@@ -380,6 +380,9 @@ TEST_F(Progres, SansChronoPasDeSecondes) {
 }
 
 TEST_F(Progres, SauvegardeImpossibleRienNEstPerdu) {
+  auto provisoire = [&](int32_t k) {
+    return fichier + "." + std::to_string(plat_processus()) + "-" + std::to_string(k) + ".tmp";
+  };
   const std::string ancien = crlf({"***-K-U-TO173-***", "gri=3", "usr=precieux"});
   ecris(fichier, ancien);
   numgri = 2;
@@ -396,14 +399,15 @@ TEST_F(Progres, SauvegardeImpossibleRienNEstPerdu) {
     anglais = c.langue;
     actif = 1;
     if (c.laisse == 0) {
-      std::filesystem::create_directory(fichier + ".tmp");
+      // Every name that a save tries for its temporary file is taken.
+      for (int32_t k = 0; k < PLAT_NOMSPROVISOIRES; ++k) std::filesystem::create_directory(provisoire(k));
     } else {
       restants = c.laisse - 1;
       plat_setecrivain(ecrivaincoupe);
     }
     EXPECT_FALSE(sauveprogres()) << c.quoi;
     plat_setecrivain(nullptr);
-    std::filesystem::remove(fichier + ".tmp");
+    for (int32_t k = 0; k < PLAT_NOMSPROVISOIRES; ++k) std::filesystem::remove(provisoire(k));
     EXPECT_EQ(lis(fichier), ancien) << c.quoi;
     EXPECT_EQ(noms(), "K-U-TO173.TXT,") << c.quoi;
     // The player is told, in the language of the moment.

@@ -126,6 +126,53 @@ TEST(Liste, TrieInverseLesEgaux) {
   EXPECT_TRUE(l.esttriee());
 }
 
+// The sort gives the order of sorted insertions made one after another, in
+// every mode, on texts built to hold many equal pairs: case, leading zeros,
+// and long texts made of long runs of one letter, as long names are.
+TEST(Liste, TrieCommeDesInsertionsSuccessives) {
+  static const char* const morceaux[] = {"a",
+                                         "A",
+                                         "b",
+                                         "0",
+                                         "00",
+                                         "1",
+                                         "01",
+                                         "9",
+                                         "10",
+                                         "é",
+                                         "_",
+                                         "",
+                                         "aaaaaaaaaaaaaaaaaaaa",
+                                         "AAAAAAAAAAAAAAAAAAAAA",
+                                         "bbbbbbbbbbbbbbbbbbbbbbbbb",
+                                         "BBBBBBBBBBBBBBBBBBBB:AB"};
+  uint32_t etat = 12345;
+  auto tire = [&](uint32_t n) {
+    etat = etat * 1664525u + 1013904223u;
+    return (etat >> 8) % n;
+  };
+  for (int16_t mode : {0, 1, 2}) {
+    for (int essai = 0; essai < 200; ++essai) {
+      textes entree;
+      const uint32_t nb = tire(40);
+      for (uint32_t k = 0; k < nb; ++k) {
+        std::string t;
+        // Short texts in the first half of the tries, long ones after.
+        const bool longs = essai >= 100;
+        for (uint32_t p = tire(longs ? 6 : 4) + (longs ? 2 : 0); p > 0; --p) t += morceaux[tire(longs ? 16 : 12)];
+        entree.push_back(t);
+      }
+      liste triee, inseree;
+      triee.fixemode(mode);
+      inseree.fixemode(mode);
+      remplit(triee, entree);
+      triee.trie();
+      for (const std::string& s : entree) inseree.inseretri(s.c_str());
+      ASSERT_EQ(contenu(triee), contenu(inseree)) << "mode " << mode << ", essai " << essai;
+    }
+  }
+}
+
 TEST(Liste, Recherches) {
   liste l;
   remplit(l, {"", "  key=1", "Abc", "xyz"});
