@@ -154,10 +154,26 @@ joueur::aspect joueur::regard(const cliche& image, const caseplan& c) const {
   return AUTRE;
 }
 
+bool joueur::cachee(const cliche& image, const plan& p, const caseplan& c) const {
+  const POINT d = decalageclient(princ.f);
+  const int m = 10;
+  // Panned past the client area's top or left edge, or past the screen's.
+  if (c.x < m || c.y < m) return true;
+  if (image.pixel(c.x + d.x - m, c.y + d.y - m) == CLR_INVALID ||
+      image.pixel(c.x + d.x + m, c.y + d.y + m) == CLR_INVALID)
+    return true;
+  for (int k = 0; k < 4; ++k) {
+    const int32_t* b = p.boitesfleches[k];
+    if (p.fleches[k] && c.x >= b[0] - m && c.x <= b[2] + m && c.y >= b[1] - m && c.y <= b[3] + m) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> joueur::ecarts(const cliche& image, const plan& p, const std::vector<size_t>& joues) const {
   std::vector<std::string> t;
   for (size_t k = 0; k < p.cases.size(); ++k) {
     const caseplan& c = p.cases[k];
+    if (cachee(image, p, c)) continue;
     const bool joue = std::find(joues.begin(), joues.end(), k) != joues.end();
     if (regard(image, c) != (c.donnee ? INDICE : joue ? JOUEE : VIDE)) t.push_back(c.nom);
   }

@@ -80,11 +80,13 @@ class joueur {
   aspect regard(const cliche& image, const caseplan& c) const;
   // The cells of the board that do not look as the plan says, by name: a
   // clue shows its digit's dark ink, a cell in joues the player's magenta
-  // digit, any other cell its plain yellow.
+  // digit, any other cell its plain yellow. Cells off the picture (beyond
+  // the screen's edge) or under a scroll arrow are left out.
   std::vector<std::string> ecarts(const cliche& image, const plan& p, const std::vector<size_t>& joues = {}) const;
 
  private:
   HWND etiquette(int rang) const;
+  bool cachee(const cliche& image, const plan& p, const caseplan& c) const;
 };
 
 #endif

@@ -5,7 +5,7 @@
 // own data; then the congratulation and the offer to save, answered Yes;
 // the progress file as the save wrote it; the game closed through X and
 // its question. Started again, the same grid comes back full, with its
-// time, the cell size and the language.
+// time, the cell size and the language; Alt+F4 asks before it closes.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -163,7 +163,8 @@ TEST(Partie, UneGrilleJoueeJusquAuBout) {
   EXPECT_EQ(j.ecarts(vu, p, libres(p)), std::vector<std::string>{});
   arrete(j, temps);
   EXPECT_EQ(j.bulle(24), "  Game rules  ");
-  ASSERT_TRUE(j.clicbouton(22));
+  // Alt+F4 asks too.
+  ASSERT_TRUE(j.e.touche("alt+F4"));
   ASSERT_TRUE(j.question(b, textemsg(9, true)));
   ASSERT_TRUE(j.repond(b, "Yes"));
   EXPECT_EQ(j.e.attendsfin(), 0);

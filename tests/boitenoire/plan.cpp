@@ -11,7 +11,7 @@
 #include "lib/initlib.h"
 #include "tests/front/jeu_aide.h"
 
-plan planplateau(int16_t n, int16_t taille, int16_t dx, int16_t dy) {
+plan planplateau(int16_t n, int16_t taille, int16_t dx, int16_t dy, int16_t x, int16_t y, float droite, float bas) {
   grillevue& g = chargejeu(n);
   g.settaille(0, taille);
   setgrillecour(&g, 0);
@@ -19,10 +19,21 @@ plan planplateau(int16_t n, int16_t taille, int16_t dx, int16_t dy) {
   activefeuille();
   largeurecran = 1280;
   hauteurecran = 1024;
-  posfenx = posfeny = 60;
-  decalx = decaly = 0;
+  posfenx = x;
+  posfeny = y;
+  // A pan right moves the board left, as the right arrow does.
+  decalx = -droite;
+  decaly = bas;
   plan p{};
   if (!calcmiseenpage(dx, dy)) return p;
+  for (int16_t k = 0; k < NBFLECHES; ++k) {
+    p.fleches[k] = fleches[k] != 0;
+    const point* b = boitesfleches[k];
+    p.boitesfleches[k][0] = b[0].x;
+    p.boitesfleches[k][1] = b[0].y;
+    p.boitesfleches[k][2] = b[1].x;
+    p.boitesfleches[k][3] = b[1].y;
+  }
   p.largeur = largfen;
   p.hauteur = hautfen;
   p.origx = feuillecour->origx;

@@ -29,11 +29,17 @@ struct plan {
   // side panel may make it taller); the board's origin in the client area.
   int16_t largeur, hauteur;
   int32_t origx, origy;
+  // The scroll arrows shown (right, left, up, down) and their click boxes
+  // (left, top, right, bottom), when the board overflows the screen.
+  bool fleches[4];
+  int32_t boitesfleches[4][4];
 };
 
-// Grid n of the buttons (1 to 5) at that cell size, in a window at
-// (60, 60) on a 1280 x 1024 screen of 96 dots per inch whose client area
-// lies at (dx, dy) inside it.
-plan planplateau(int16_t n, int16_t taille, int16_t dx, int16_t dy);
+// Grid n of the buttons (1 to 5) at that cell size, in a window at (x, y)
+// on a 1280 x 1024 screen of 96 dots per inch whose client area lies at
+// (dx, dy) inside it; the board panned by that many cells right and down
+// (as far as it can go).
+plan planplateau(int16_t n, int16_t taille, int16_t dx, int16_t dy, int16_t x = 60, int16_t y = 60, float droite = 0,
+                 float bas = 0);
 
 #endif
