@@ -73,13 +73,6 @@ const cas table[] = {
 };
 // clang-format on
 
-std::vector<std::string> lignes(const std::string& t) {
-  std::vector<std::string> l;
-  for (size_t debut = 0, fin; (fin = t.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
-    l.push_back(t.substr(debut, fin - debut));
-  return l;
-}
-
 // The value of a key in the lines, "-" when absent.
 std::string valeur(const std::vector<std::string>& l, const std::string& cle) {
   for (const std::string& t : l)
@@ -127,7 +120,7 @@ TEST_P(FichierAbime, LeJeuDemarreEtGardeCeQuiEstLisible) {
   ASSERT_TRUE(j.question(b, textemsg(11, c.anglais)));
   ASSERT_TRUE(j.repond(b, "Yes"));
   ASSERT_TRUE(attends([&] { return j.e.lis(fichierjeu) != avant; })) << "the save wrote nothing";
-  const std::vector<std::string> l = lignes(j.e.lis(fichierjeu));
+  const std::vector<std::string> l = lignesfichier(j.e.lis(fichierjeu));
   EXPECT_EQ(valeur(l, "gri"), std::to_string(c.grille));
   EXPECT_EQ(valeur(l, "lng"), c.anglais ? "2" : "1");
   EXPECT_EQ(valeur(l, "left"), std::to_string(c.place.x));

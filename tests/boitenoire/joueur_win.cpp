@@ -39,6 +39,19 @@ std::string textemsg(int16_t numero, bool en, const char* texte1, const char* te
   return t.texte();
 }
 
+std::vector<std::string> lignesfichier(const std::string& t) {
+  std::vector<std::string> l;
+  for (size_t debut = 0, fin; debut < t.size(); debut = fin + 2) {
+    fin = t.find("\r\n", debut);
+    if (fin == std::string::npos) {
+      l.push_back(t.substr(debut) + " (no CR LF)");
+      break;
+    }
+    l.push_back(t.substr(debut, fin - debut));
+  }
+  return l;
+}
+
 bool joueur::attendsdebout() {
   fenvue accueil;
   const bool debout = attends([&] { return e.fenetre("DemoKUTO", princ) && !e.fenetre("DEMFEN", accueil); }, 20000);

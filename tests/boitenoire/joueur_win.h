@@ -23,6 +23,10 @@ extern const char fichierjeu[];
 // show it.
 std::string textemsg(int16_t numero, bool anglais, const char* texte1 = nullptr, const char* texte2 = nullptr);
 
+// The lines of a file written with CR LF; a last line without its CR LF
+// is marked so.
+std::vector<std::string> lignesfichier(const std::string& octets);
+
 // Where the pointer waits while the player does nothing: far from every
 // window of the game.
 constexpr POINT ailleurs = {1270, 1010};

@@ -34,19 +34,6 @@ class verrounum {
   essai& e;
 };
 
-std::vector<std::string> lignes(const std::string& t) {
-  std::vector<std::string> l;
-  for (size_t debut = 0, fin; debut < t.size(); debut = fin + 2) {
-    fin = t.find("\r\n", debut);
-    if (fin == std::string::npos) {
-      l.push_back(t.substr(debut) + " (no CR LF)");
-      break;
-    }
-    l.push_back(t.substr(debut, fin - debut));
-  }
-  return l;
-}
-
 // The cells the player fills: every one but the clues.
 std::vector<size_t> libres(const plan& p) {
   std::vector<size_t> t;
@@ -120,7 +107,7 @@ TEST(Partie, UneGrilleJoueeJusquAuBout) {
 
   ASSERT_TRUE(j.e.existe(fichierjeu));
   const std::string fichier = j.e.lis(fichierjeu);
-  std::vector<std::string> l = lignes(fichier);
+  std::vector<std::string> l = lignesfichier(fichier);
   ASSERT_EQ(l.size(), 15u) << fichier;
   EXPECT_EQ(l[0], "***-" + j.princ.titre + "-***");
   EXPECT_EQ(l[1].substr(0, 1), "*");
