@@ -91,18 +91,12 @@ bool joueur::clicbouton(int id) {
 }
 
 bool joueur::repond(const boitevue& b, const std::string& bouton) {
-  std::vector<HWND> enfants;
-  for (HWND f = GetWindow(b.f, GW_CHILD); f; f = GetWindow(f, GW_HWNDNEXT)) enfants.push_back(f);
-  for (HWND f : enfants) {
-    std::string t = textede(f);
-    t.erase(std::remove(t.begin(), t.end(), '&'), t.end());
-    if (t != bouton) continue;
-    const POINT m = milieu(f);
-    // A box behind another window would take no click.
-    if (WindowFromPoint(m) != f || !e.clique(m)) return false;
-    return attends([&] { return !IsWindow(b.f); });
-  }
-  return false;
+  const HWND f = boutonde(b, bouton);
+  if (!f) return false;
+  const POINT m = milieu(f);
+  // A box behind another window would take no click.
+  if (WindowFromPoint(m) != f || !e.clique(m)) return false;
+  return attends([&] { return !IsWindow(b.f); });
 }
 
 std::string joueur::bulle(int id) {

@@ -77,6 +77,14 @@ std::string textede(HWND f) {
   return t;
 }
 
+HWND boutonde(const boitevue& vue, const std::string& libelle) {
+  std::vector<HWND> enfants;
+  EnumChildWindows(vue.f, noteune, reinterpret_cast<LPARAM>(&enfants));
+  for (HWND b : enfants)
+    if (normalise(classede(b)) == "button" && sanset(textede(b)) == libelle) return b;
+  return nullptr;
+}
+
 POINT milieu(HWND f) {
   RECT r{};
   GetWindowRect(f, &r);
@@ -96,17 +104,6 @@ POINT decalageclient(HWND f) {
 }
 
 HWND enfant(HWND parent, int id) { return GetDlgItem(parent, id); }
-
-bool pressebouton(const boitevue& vue, const std::string& libelle) {
-  std::vector<HWND> enfants;
-  EnumChildWindows(vue.f, noteune, reinterpret_cast<LPARAM>(&enfants));
-  for (HWND b : enfants) {
-    if (normalise(classede(b)) != "button" || sanset(textede(b)) != libelle) continue;
-    DWORD_PTR r = 0;
-    return SendMessageTimeoutA(b, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &r) != 0;
-  }
-  return false;
-}
 
 COLORREF cliche::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= largeur || y >= hauteur) return CLR_INVALID;

@@ -119,9 +119,8 @@ class essai {
 };
 
 std::string textede(HWND f);
-// The box's button of that caption pressed as a click does it; false when
-// it has none.
-bool pressebouton(const boitevue& vue, const std::string& libelle);
+// The box's button of that caption (without its "&"), or null.
+HWND boutonde(const boitevue& vue, const std::string& libelle);
 // The screen point in the middle of a child window.
 POINT milieu(HWND f);
 // The screen point of a client point of a window.
