@@ -23,7 +23,7 @@ POINT milieufleche(const joueur& j, const plan& p, int k) {
 
 TEST(Defilement, LeConseilUneFoisEtLaFlecheDeplaceLePlateau) {
   joueur j("defilement");
-  j.e.ecris(fichierjeu, "***-K-U-TO 173-***\r\nver=3.6\r\ngri=5\r\ntca=70\r\nleft=400\r\ntop=300\r\n");
+  j.e.ecris(fichierjeu(), entetejeu() + "ver=3.6\r\ngri=5\r\ntca=70\r\nleft=400\r\ntop=300\r\n");
   ASSERT_TRUE(j.lance());
   boitevue b;
   // The hint, in front of the board it is about.

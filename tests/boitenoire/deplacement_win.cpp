@@ -37,8 +37,8 @@ TEST(Deplacement, DISABLED_LaFenetreResteOuOnLaPose) {
   boitevue b;
   ASSERT_TRUE(j.question(b, textemsg(11, false)));
   ASSERT_TRUE(j.repond(b, "Yes"));
-  ASSERT_TRUE(attends([&] { return j.e.existe(fichierjeu); }));
-  const std::string f = j.e.lis(fichierjeu);
+  ASSERT_TRUE(attends([&] { return j.e.existe(fichierjeu()); }));
+  const std::string f = j.e.lis(fichierjeu());
   EXPECT_NE(f.find("\r\nleft=100\r\n"), std::string::npos) << f;
   EXPECT_NE(f.find("\r\ntop=80\r\n"), std::string::npos) << f;
 }

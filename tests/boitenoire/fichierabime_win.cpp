@@ -14,7 +14,6 @@
 
 namespace {
 
-const std::string entete = "***-K-U-TO 173-***\r\n";
 // Every damaged file ends with this line, which a save must keep.
 const std::string usr = "usr=garde ceci";
 
@@ -48,8 +47,10 @@ const std::string longue = "usr=" + std::string(40000, 'u');
 
 struct cas {
   const char* nom;
-  // The file, from the plan of grid 2.
-  std::string (*fichier)(const plan& p2);
+  // The file after its first line, with "$P" for grid 2's progress lines,
+  // "$X" for a line of 40,000 bytes, "$B" for 3,000 bytes of junk and "$U"
+  // for a "usr" line of 40,004 bytes.
+  const char* modele;
   int grille;
   // Grid 2's saved value and its 125 seconds are read.
   bool valeur;
@@ -57,21 +58,36 @@ struct cas {
   POINT place;
 };
 
-// clang-format off
 const cas table[] = {
-    {"GriHorsTable", [](const plan&) { return entete + "ver=3.6\r\ngri=9\r\nlng=2\r\n"; }, 1, false, true, {60, 60}},
-    {"GriNegatif", [](const plan&) { return entete + "ver=3.6\r\ngri=-2\r\n"; }, 1, false, false, {60, 60}},
-    {"SansVer", [](const plan& p) { return entete + "gri=2\r\n" + progres2(p); }, 2, true, false, {60, 60}},
-    {"VerAbime", [](const plan& p) { return entete + "ver=x.y\r\ngri=2\r\n" + progres2(p); }, 2, true, false, {60, 60}},
-    {"TpsNegatif", [](const plan&) { return entete + "ver=3.6\r\ngri=1\r\ntps1=-50\r\n"; }, 1, false, false, {60, 60}},
-    {"TpsEnorme", [](const plan&) { return entete + "ver=3.6\r\ngri=1\r\ntps1=4000000000\r\n"; }, 1, false, false, {60, 60}},
-    {"PlaceHorsEcran", [](const plan&) { return entete + "ver=3.6\r\nleft=0\r\ntop=40000\r\n"; }, 1, false, false, {60, 60}},
-    {"PlaceNegative", [](const plan&) { return entete + "ver=3.6\r\nleft=-5\r\ntop=99\r\n"; }, 1, false, false, {60, 99}},
-    {"LigneDe40000", [](const plan&) { return entete + "ver=3.6\r\n" + std::string(40000, 'x') + "\r\ngri=3\r\nlng=2\r\n"; }, 3, false, true, {60, 60}},
-    {"Binaire", [](const plan&) { return binaire() + "\r\ngri=3\r\n" + binaire(); }, 3, false, false, {60, 60}},
-    {"UsrTropLong", [](const plan&) { return entete + "ver=3.6\r\n" + longue + "\r\ngri=2\r\nlng=2\r\n"; }, 2, false, true, {60, 60}},
+    {"GriHorsTable", "ver=3.6\r\ngri=9\r\nlng=2\r\n", 1, false, true, {60, 60}},
+    {"GriNegatif", "ver=3.6\r\ngri=-2\r\n", 1, false, false, {60, 60}},
+    {"SansVer", "gri=2\r\n$P", 2, true, false, {60, 60}},
+    {"VerAbime", "ver=x.y\r\ngri=2\r\n$P", 2, true, false, {60, 60}},
+    {"TpsNegatif", "ver=3.6\r\ngri=1\r\ntps1=-50\r\n", 1, false, false, {60, 60}},
+    {"TpsEnorme", "ver=3.6\r\ngri=1\r\ntps1=4000000000\r\n", 1, false, false, {60, 60}},
+    {"PlaceHorsEcran", "ver=3.6\r\nleft=0\r\ntop=40000\r\n", 1, false, false, {60, 60}},
+    {"PlaceNegative", "ver=3.6\r\nleft=-5\r\ntop=99\r\n", 1, false, false, {60, 99}},
+    {"LigneDe40000", "ver=3.6\r\n$X\r\ngri=3\r\nlng=2\r\n", 3, false, true, {60, 60}},
+    {"Binaire", "$B\r\ngri=3\r\n$B", 3, false, false, {60, 60}},
+    {"UsrTropLong", "ver=3.6\r\n$U\r\ngri=2\r\nlng=2\r\n", 2, false, true, {60, 60}},
 };
-// clang-format on
+
+std::string fichier(const char* modele, const plan& p2) {
+  std::string t;
+  for (const char* c = modele; *c; ++c) {
+    if (*c != '$' || !c[1]) {
+      t += *c;
+      continue;
+    }
+    switch (*++c) {
+      case 'P': t += progres2(p2); break;
+      case 'X': t += std::string(40000, 'x'); break;
+      case 'B': t += binaire(); break;
+      case 'U': t += longue; break;
+    }
+  }
+  return t;
+}
 
 // The value of a key in the lines, "-" when absent.
 std::string valeur(const std::vector<std::string>& l, const std::string& cle) {
@@ -97,7 +113,7 @@ TEST_P(FichierAbime, LeJeuDemarreEtGardeCeQuiEstLisible) {
   size_t joue;
   const std::string progres = unevaleur(p2, joue);
   joueur j(std::string("abime-") + c.nom);
-  j.e.ecris(fichierjeu, c.fichier(p2) + "\r\n" + usr + "\r\n");
+  j.e.ecris(fichierjeu(), entetejeu() + fichier(c.modele, p2) + "\r\n" + usr + "\r\n");
   ASSERT_TRUE(j.demarre()) << "the game did not come up";
   EXPECT_EQ(j.princ.rect.left, c.place.x);
   EXPECT_EQ(j.princ.rect.top, c.place.y);
@@ -114,13 +130,13 @@ TEST_P(FichierAbime, LeJeuDemarreEtGardeCeQuiEstLisible) {
   EXPECT_EQ(j.bulle(24), c.anglais ? "  Game rules  " : "  Règle du jeu  ");
 
   // Saved at once: what was read is written back.
-  const std::string avant = j.e.lis(fichierjeu);
+  const std::string avant = j.e.lis(fichierjeu());
   ASSERT_TRUE(j.clicbouton(29));
   boitevue b;
   ASSERT_TRUE(j.question(b, textemsg(11, c.anglais)));
   ASSERT_TRUE(j.repond(b, "Yes"));
-  ASSERT_TRUE(attends([&] { return j.e.lis(fichierjeu) != avant; })) << "the save wrote nothing";
-  const std::vector<std::string> l = lignesfichier(j.e.lis(fichierjeu));
+  ASSERT_TRUE(attends([&] { return j.e.lis(fichierjeu()) != avant; })) << "the save wrote nothing";
+  const std::vector<std::string> l = lignesfichier(j.e.lis(fichierjeu()));
   EXPECT_EQ(valeur(l, "gri"), std::to_string(c.grille));
   EXPECT_EQ(valeur(l, "lng"), c.anglais ? "2" : "1");
   EXPECT_EQ(valeur(l, "left"), std::to_string(c.place.x));

@@ -1,16 +1,19 @@
 #include "tests/boitenoire/joueur_win.h"
 
-#include "front/palette.h"
-#include "front/textemessage.h"
-#include "lib/couleurs.h"
-
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <utility>
 
+#include "front/appli.h"
+#include "front/palette.h"
+#include "front/textemessage.h"
+#include "lib/couleurs.h"
+
 const char nomjeu[] = "K-U-TO-demo173.exe";
-const char fichierjeu[] = "K-U-TO 173.TXT";
+std::string titrejeu() { return std::string(prefixetitre()) + "173"; }
+std::string fichierjeu() { return titrejeu() + ".TXT"; }
+std::string entetejeu() { return "***-" + titrejeu() + "-***\r\n"; }
 
 namespace {
 

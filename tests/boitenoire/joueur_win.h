@@ -15,9 +15,13 @@
 #include "tests/boitenoire/plan.h"
 #include "tests/boitenoire/sonde_win.h"
 
-// The game's program name and its progress file's name.
+// The game's program name; its window title (the coded prefix and the
+// number of the built-in table), the name of its progress file and that
+// file's first line with its line end.
 extern const char nomjeu[];
-extern const char fichierjeu[];
+std::string titrejeu();
+std::string fichierjeu();
+std::string entetejeu();
 
 // The numbered message of the game in that language, as the box should
 // show it.

@@ -105,8 +105,8 @@ TEST(Partie, UneGrilleJoueeJusquAuBout) {
   ASSERT_TRUE(j.capture(vu));
   EXPECT_EQ(j.ecarts(vu, p, libres(p)), std::vector<std::string>{});
 
-  ASSERT_TRUE(j.e.existe(fichierjeu));
-  const std::string fichier = j.e.lis(fichierjeu);
+  ASSERT_TRUE(j.e.existe(fichierjeu()));
+  const std::string fichier = j.e.lis(fichierjeu());
   std::vector<std::string> l = lignesfichier(fichier);
   ASSERT_EQ(l.size(), 15u) << fichier;
   EXPECT_EQ(l[0], "***-" + j.princ.titre + "-***");
@@ -137,7 +137,7 @@ TEST(Partie, UneGrilleJoueeJusquAuBout) {
   ASSERT_TRUE(j.question(b, textemsg(9, true)));
   ASSERT_TRUE(j.repond(b, "Yes"));
   EXPECT_EQ(j.e.attendsfin(), 0);
-  EXPECT_EQ(j.e.lis(fichierjeu), fichier);
+  EXPECT_EQ(j.e.lis(fichierjeu()), fichier);
 
   // Started again: grid 2 full, at cell size 50, its time stopped where it
   // was saved, the tips and the questions in English.
