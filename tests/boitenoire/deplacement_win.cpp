@@ -33,11 +33,12 @@ TEST(Deplacement, DISABLED_LaFenetreResteOuOnLaPose) {
   EXPECT_EQ(j.princ.rect.left, 100);
   EXPECT_EQ(j.princ.rect.top, 80);
 
+  const uint64_t ancien = j.e.empreinte(fichierjeu());
   ASSERT_TRUE(j.clicbouton(29));
   boitevue b;
   ASSERT_TRUE(j.question(b, textemsg(11, false)));
   ASSERT_TRUE(j.repond(b, "Yes"));
-  ASSERT_TRUE(attends([&] { return j.e.existe(fichierjeu()); }));
+  ASSERT_TRUE(attends([&] { return j.e.empreinte(fichierjeu()) != ancien; }));
   const std::string f = j.e.lis(fichierjeu());
   EXPECT_NE(f.find("\r\nleft=100\r\n"), std::string::npos) << f;
   EXPECT_NE(f.find("\r\ntop=80\r\n"), std::string::npos) << f;

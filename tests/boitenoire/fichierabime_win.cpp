@@ -130,12 +130,12 @@ TEST_P(FichierAbime, LeJeuDemarreEtGardeCeQuiEstLisible) {
   EXPECT_EQ(j.bulle(24), c.anglais ? "  Game rules  " : "  Règle du jeu  ");
 
   // Saved at once: what was read is written back.
-  const std::string avant = j.e.lis(fichierjeu());
+  const uint64_t avant = j.e.empreinte(fichierjeu());
   ASSERT_TRUE(j.clicbouton(29));
   boitevue b;
   ASSERT_TRUE(j.question(b, textemsg(11, c.anglais)));
   ASSERT_TRUE(j.repond(b, "Yes"));
-  ASSERT_TRUE(attends([&] { return j.e.lis(fichierjeu()) != avant; })) << "the save wrote nothing";
+  ASSERT_TRUE(attends([&] { return j.e.empreinte(fichierjeu()) != avant; })) << "the save wrote nothing";
   const std::vector<std::string> l = lignesfichier(j.e.lis(fichierjeu()));
   EXPECT_EQ(valeur(l, "gri"), std::to_string(c.grille));
   EXPECT_EQ(valeur(l, "lng"), c.anglais ? "2" : "1");

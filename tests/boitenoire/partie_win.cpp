@@ -98,6 +98,7 @@ TEST(Partie, UneGrilleJoueeJusquAuBout) {
   ASSERT_TRUE(j.repond(b, "OK"));
   ASSERT_TRUE(j.question(b, textemsg(12, true)));
   ASSERT_TRUE(j.repond(b, "Yes"));
+  ASSERT_TRUE(attends([&] { return j.e.empreinte(fichierjeu()) != 0; })) << "the save wrote nothing";
   const int32_t temps = j.secondeschrono();
   EXPECT_GT(temps, 0);
   arrete(j, temps);
@@ -105,7 +106,6 @@ TEST(Partie, UneGrilleJoueeJusquAuBout) {
   ASSERT_TRUE(j.capture(vu));
   EXPECT_EQ(j.ecarts(vu, p, libres(p)), std::vector<std::string>{});
 
-  ASSERT_TRUE(j.e.existe(fichierjeu()));
   const std::string fichier = j.e.lis(fichierjeu());
   std::vector<std::string> l = lignesfichier(fichier);
   ASSERT_EQ(l.size(), 15u) << fichier;

@@ -188,6 +188,13 @@ std::string essai::cheminunix(const std::string& fichier) const { return dossier
 bool essai::existe(const std::string& fichier) const { return fs::exists(chemin(fichier)); }
 std::string essai::lis(const std::string& fichier) const { return lisfichier(chemin(fichier)); }
 
+uint64_t essai::empreinte(const std::string& fichier) const {
+  WIN32_FILE_ATTRIBUTE_DATA a{};
+  if (!GetFileAttributesExA(chemin(fichier).c_str(), GetFileExInfoStandard, &a)) return 0;
+  return (static_cast<uint64_t>(a.ftLastWriteTime.dwHighDateTime) << 32 | a.ftLastWriteTime.dwLowDateTime) ^
+         (static_cast<uint64_t>(a.nFileSizeLow) << 48);
+}
+
 void essai::ecris(const std::string& fichier, const std::string& octets) const {
   std::ofstream f(chemin(fichier), std::ios::binary);
   f << octets;

@@ -75,6 +75,10 @@ class essai {
   std::string cheminunix(const std::string& fichier) const;
   bool existe(const std::string& fichier) const;
   std::string lis(const std::string& fichier) const;
+  // The file's size and last write time, read without opening it (a file
+  // held open cannot be replaced, so reading it while the game saves would
+  // make the save fail); zero when it does not exist.
+  uint64_t empreinte(const std::string& fichier) const;
   void ecris(const std::string& fichier, const std::string& octets) const;
   // A copy of the game under that name.
   void copiejeu(const std::string& nom = "K-U-TO-demo173.exe") const;
