@@ -48,6 +48,8 @@ ratio=$(figure fenetre "ratio game \/ bare window")
 click=$(figure clic "one click on an empty cell")
 clickgrid=$(sed -n 's/^grid \([^,]*\), .*cell size \([0-9]*\).*/\1 at \2/p' "$out/clic.txt" 2>/dev/null)
 load=$(figure fenetre "grid load:")
+fore=$(figure dessin "foreground over a copy")
+both=$(figure dessin "both layers:")
 first=$(figure dessin "first paint (loads its picture)")
 later=$(figure dessin "rules page 1, later paint")
 peak=$(figure dessin "peak after all nine")
@@ -62,6 +64,8 @@ row "------------------------------------------------" "------------------------
 row "start-up to the first painted board" "$game ms (bare: $bare ms)" "within 1.15 x bare" "$(meets "$ratio" within 1.15)"
 row "  ratio game / bare window" "$ratio" "" ""
 row "one move, click to painted window ($clickgrid)" "$click ms" "below 2 ms" "$(meets "$click" below 2)"
+row "board's foreground layer (2404-2 at 70)" "$fore ms" "below 2 ms" "$(meets "$fore" below 2)"
+row "  both layers" "$both ms" "" ""
 row "grid load" "$load ms" "below 10 ms" "$(meets "$load" below 10)"
 row "rules page, first paint / later paint" "$first ms / $later ms" "" ""
 row "peak working set after the nine pages" "$peak MB" "below 64 MB" "$(meets "$peak" below 64)"

@@ -12,6 +12,7 @@
 #include "front/miseenpage.h"
 #include "front/palette.h"
 #include "front/porteurs.h"
+#include "front/progres.h"
 #include "lib/couleurs.h"
 #include "lib/items.h"
 #include "lib/nombres.h"
@@ -205,7 +206,7 @@ void dessingrifin(grillevue& v, feuille& p, int16_t drapeau, uint32_t, uint32_t 
       ecritvaleur(v, p, couleur, i, carvaleur(v.numvue[2], val), echelle);
     }
     if (sixflag) liensvert(v, i);
-    else if (modecour != 6 && val <= 0) v.dessinmarques(i);
+    else if (modecour != MODE_PAGES && val <= 0) v.dessinmarques(i);
   }
   if (!v.traitsfins && !v.estmodeaff(MODE_CERCLES)) pointshexas(v, p);
   v.dessinlignes(v.numvue[2], drapeau, static_cast<int16_t>(v.taillepx / 12 + 1), couleurligne);
@@ -337,8 +338,7 @@ void dessinegrille(float xmm, float ymm, uint16_t rotation, const char* nom, flo
   if (!feuillecour) return;
   grillevue& v = tabgrilles[1];
   chargegriint(1, nom);
-  v.settaille(0, feuillecour->mmenpixx(taillemm));
-  v.taillemmf = 0;
+  settcagrille(1, feuillecour->mmenpixx(taillemm));
   coulligne = COUL_NOIR;
   coulsaisie = COUL_BLEU;
   coulnombre = COUL_BLEU;

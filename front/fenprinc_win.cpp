@@ -92,9 +92,13 @@ LRESULT souris(LPARAM lp, void (*action)(int32_t, int32_t), LRESULT r) {
   return r;
 }
 
-LRESULT surdeplacement(HWND f) {
+// While the window is moved its rectangle may still be the old one (Wine
+// moves it only once the button is released), so the place is noted again
+// when the move ends; otherwise the next layout and a save would take the
+// place of the step before the last.
+LRESULT surdeplacement(HWND f, LRESULT r) {
   notepositionfen(poignee<hfenetre>(f));
-  return 1;
+  return r;
 }
 
 // The redraw request, the pause of a minimised game, the keyboard.
@@ -124,7 +128,8 @@ LRESULT CALLBACK fenprincproc(HWND f, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONUP: r = souris(lp, lachegauche, 1); break;
     case WM_RBUTTONDOWN: r = souris(lp, pressedroite, 1); break;
     case WM_RBUTTONUP: r = souris(lp, lachedroite, 0); break;
-    case WM_MOVING: r = surdeplacement(f); break;
+    case WM_MOVING: r = surdeplacement(f, 1); break;
+    case WM_EXITSIZEMOVE: r = surdeplacement(f, 0); break;
     default: return DefWindowProcA(f, msg, wp, lp);
   }
   finmessage(f);

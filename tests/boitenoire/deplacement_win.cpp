@@ -1,10 +1,7 @@
 // The window dragged by its caption stays where the player drops it: the
 // next layout (a bigger board) keeps it there, and a save writes that
-// place. The game records the window's place while it is moved from the
-// window's rectangle, which the move has not reached yet (Wine moves the
-// window only once the button is released), so the next layout puts it
-// back: disabled until the main window procedure takes the place from the
-// rectangle the window is being moved to.
+// place. Wine moves the window only once the button is released, so the
+// place noted while it moves is the step before the last.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +12,7 @@ namespace {
 
 std::string point(POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
-TEST(Deplacement, DISABLED_LaFenetreResteOuOnLaPose) {
+TEST(Deplacement, LaFenetreResteOuOnLaPose) {
   joueur j("deplacement");
   ASSERT_TRUE(j.demarre());
   // Pressed on the caption, moved in two steps, released.
