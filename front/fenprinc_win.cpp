@@ -14,11 +14,17 @@
 #include "front/questions.h"
 #include "front/selchiffre.h"
 #include "front/souris.h"
+#include "front/toolty.h"
 
 namespace {
 
-// The one timer: it refreshes the chronometer.
+// The timers: one refreshes the chronometer; the other, while a tip is
+// shown, looks whether the pointer has left the window, which no mouse
+// message of this window says when it jumps out or leaves from a button.
 constexpr UINT_PTR minuteriechrono = 1;
+constexpr UINT_PTR minuteriebulle = 2;
+constexpr UINT periodebulle = 100;
+bool bulleguettee = false;
 
 bool estprincipale(HWND f) { return f == poignee<HWND>(hwndprinc); }
 
@@ -42,6 +48,7 @@ LRESULT surcreation(HWND f) {
 LRESULT surdestruction(HWND f) {
   if (!estprincipale(f)) return 0;
   KillTimer(f, minuteriechrono);
+  KillTimer(f, minuteriebulle);
   detruitcurseurs();
   PostQuitMessage(0);
   return 0;
@@ -64,8 +71,23 @@ LRESULT surfermeture(HWND f) {
   return 0;
 }
 
-LRESULT surminuterie(WPARAM wp) {
+bool pointeurdansfenetre(HWND f) {
+  POINT p{};
+  GetCursorPos(&p);
+  const HWND dessous = WindowFromPoint(p);
+  return dessous == f || IsChild(f, dessous);
+}
+
+void surveillebulle(HWND f) {
+  if (bulles.visible && pointeurdansfenetre(f)) return;
+  bulles.cache();
+  KillTimer(f, minuteriebulle);
+  bulleguettee = false;
+}
+
+LRESULT surminuterie(HWND f, WPARAM wp) {
   if (LOWORD(wp) == minuteriechrono) affchrono();
+  if (LOWORD(wp) == minuteriebulle) surveillebulle(f);
   return 0;
 }
 
@@ -76,6 +98,8 @@ LRESULT surcurseur() {
   GetCursorPos(&p);
   ScreenToClient(poignee<HWND>(hwndprinc), &p);
   curseursouris(p.x, p.y);
+  if (bulles.visible && !bulleguettee)
+    bulleguettee = SetTimer(poignee<HWND>(hwndprinc), minuteriebulle, periodebulle, nullptr) != 0;
   return 1;
 }
 
@@ -120,7 +144,7 @@ LRESULT CALLBACK fenprincproc(HWND f, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PAINT: r = surpeinture(f); break;
     case WM_CLOSE: r = surfermeture(f); break;
     case WM_ERASEBKGND: r = 0; break;
-    case WM_TIMER: r = surminuterie(wp); break;
+    case WM_TIMER: r = surminuterie(f, wp); break;
     case WM_SETCURSOR: r = surcurseur(); break;
     case WM_COMMAND: r = surbouton(wp); break;
     case WM_MOUSEMOVE: r = souris(lp, bougesouris, 0); break;
