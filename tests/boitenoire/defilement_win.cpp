@@ -31,6 +31,8 @@ TEST(Defilement, LeConseilUneFoisEtLaFlecheDeplaceLePlateau) {
   ASSERT_TRUE(j.question(b, textemsg(2, false)));
   ASSERT_TRUE(j.repond(b, "OK"));
   ASSERT_TRUE(j.attendsdebout());
+  EXPECT_EQ(j.princ.rect.left, 400);
+  EXPECT_EQ(j.princ.rect.top, 300);
 
   const POINT dc = decalageclient(j.princ.f);
   const plan avant = planplateau(5, 70, static_cast<int16_t>(dc.x), static_cast<int16_t>(dc.y), 400, 300);

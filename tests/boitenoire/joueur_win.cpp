@@ -106,9 +106,12 @@ std::string joueur::bulle(int id) {
   HWND b = controle(id);
   if (!b) return "";
   POINT m = milieu(b);
+  // A tip still shown from another button goes first, so that its text is
+  // not read for this one.
+  fenvue v;
+  if (!e.survole(ailleurs) || !attends([&] { return !e.fenetre("RWTTIP", v); }, 2000)) return "";
   // Moved in two steps: the tip follows the mouse's moves over the button.
   if (!e.survole({m.x - 2, m.y - 2}) || !e.survole(m)) return "";
-  fenvue v;
   if (!attends([&] { return e.fenetre("RWTTIP", v); }, 5000)) return "";
   const HWND label = GetWindow(v.f, GW_CHILD);
   return label ? textede(label) : "";
@@ -181,12 +184,15 @@ bool joueur::cachee(const cliche& image, const plan& p, const caseplan& c) const
 
 std::vector<std::string> joueur::ecarts(const cliche& image, const plan& p, const std::vector<size_t>& joues) const {
   std::vector<std::string> t;
+  size_t vues = 0;
   for (size_t k = 0; k < p.cases.size(); ++k) {
     const caseplan& c = p.cases[k];
     if (cachee(image, p, c)) continue;
+    ++vues;
     const bool joue = std::find(joues.begin(), joues.end(), k) != joues.end();
     if (regard(image, c) != (c.donnee ? INDICE : joue ? JOUEE : VIDE)) t.push_back(c.nom);
   }
+  if (vues == 0) t.push_back("no cell on the picture");
   return t;
 }
 
@@ -209,6 +215,7 @@ bool joueur::question(boitevue& b, const std::string& texte) {
   }
   EXPECT_EQ(b.titre, princ.titre);
   EXPECT_EQ(b.texte, texte);
-  EXPECT_EQ(GetForegroundWindow(), b.f) << "the box is not in front";
+  // Wine shows a window before it hands it the foreground.
+  EXPECT_TRUE(attends([&] { return GetForegroundWindow() == b.f; }, 2000)) << "the box is not in front";
   return b.texte == texte;
 }

@@ -89,7 +89,8 @@ class joueur {
   // The cells of the board that do not look as the plan says, by name: a
   // clue shows its digit's dark ink, a cell in joues the player's magenta
   // digit, any other cell its plain yellow. Cells off the picture (beyond
-  // the screen's edge) or under a scroll arrow are left out.
+  // the screen's edge) or under a scroll arrow are left out; a picture
+  // that shows none of them is a difference too.
   std::vector<std::string> ecarts(const cliche& image, const plan& p, const std::vector<size_t>& joues = {}) const;
 
  private:

@@ -58,7 +58,9 @@ TEST(Partie, UneGrilleJoueeJusquAuBout) {
   ASSERT_TRUE(j.clicbouton(31));
   ASSERT_TRUE(j.question(b, textemsg(4, false, "2")));
   ASSERT_TRUE(j.repond(b, "Yes"));
-  ASSERT_TRUE(j.attendsrepos());
+  cliche charge;
+  ASSERT_TRUE(attends([&] { return j.attendsrepos() && j.capture(charge) && j.grillemarquee(charge) == 2; }))
+      << "grid 2 is not marked as loaded";
   EXPECT_EQ(GetForegroundWindow(), j.princ.f);
 
   // Bigger, then English.

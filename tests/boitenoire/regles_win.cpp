@@ -46,6 +46,13 @@ int differences(const cliche& a, const cliche& b) {
   return n;
 }
 
+// The page once it holds still: a page is painted in bands over the
+// board's picture, so a single capture may catch it half done.
+bool pagefinie(joueur& j, cliche& image) {
+  cliche avant;
+  return page(j, avant) && page(j, image) && differences(avant, image) == 0;
+}
+
 TEST(Regles, NeufPagesEtRetourALaGrille) {
   joueur j("regles");
   ASSERT_TRUE(j.demarre());
@@ -81,14 +88,14 @@ TEST(Regles, NeufPagesEtRetourALaGrille) {
   boutonspage(j, 1);
   EXPECT_EQ(j.bulle(SUIVANTE), "  Page suivante  ");
   std::vector<cliche> pages(10);
-  ASSERT_TRUE(page(j, pages[1]));
+  ASSERT_TRUE(attends([&] { return pagefinie(j, pages[1]); }, 5000));
   // The page number's dark digit in its box, centred on (774, 25).
   EXPECT_GT(pages[1].compte(774, 25, 15, RGB(0, 0, 0)), 10);
 
   // Up to page 9, each page another picture.
   for (int n = 2; n <= 9; ++n) {
     ASSERT_TRUE(j.clicbouton(SUIVANTE)) << "no > on page " << n - 1;
-    ASSERT_TRUE(attends([&] { return page(j, pages[n]) && differences(pages[n], pages[n - 1]) > 1000; }, 5000))
+    ASSERT_TRUE(attends([&] { return pagefinie(j, pages[n]) && differences(pages[n], pages[n - 1]) > 1000; }, 5000))
         << "page " << n << " looks as page " << n - 1;
     boutonspage(j, n);
   }

@@ -153,6 +153,9 @@ bool cliche::litppm(const std::string& octets) {
 
 essai::essai(const std::string& n)
     : nom(n), dossier(std::string(KUTO_ESSAIS) + "/" + n), dossiersonde(dossier + ".sonde") {
+  // A run of the scenario that Wine itself ended may have left its game
+  // running there.
+  finit();
   std::error_code e;
   fs::remove_all(chemindos(dossier), e);
   fs::remove_all(chemindos(dossiersonde), e);

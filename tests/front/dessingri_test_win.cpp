@@ -19,6 +19,7 @@
 #include "front/curseurs.h"
 #include "front/dessingri.h"
 #include "front/feuille.h"
+#include "front/gdi.h"
 #include "front/glyphes.h"
 #include "front/grillevue.h"
 #include "front/miseenpage.h"
@@ -560,14 +561,14 @@ struct imageecran {
   imageecran(int l, int h) : larg(l), haut(h) {
     HDC ecran = GetDC(nullptr);
     dc = CreateCompatibleDC(ecran);
-    bm = CreateCompatibleBitmap(ecran, l, h);
+    bm = poignee<HBITMAP>(gdi_creebitmap(poignee<hcontexte>(ecran), l, h));
     ReleaseDC(nullptr, ecran);
     ancien = SelectObject(dc, bm);
   }
   ~imageecran() {
     oublieporteurs(poignee<hcontexte>(dc));
     SelectObject(dc, ancien);
-    DeleteObject(bm);
+    gdi_supprime(poignee<hobjet>(bm));
     DeleteDC(dc);
   }
   void remplit(COLORREF c) {
