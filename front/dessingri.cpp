@@ -25,6 +25,9 @@ const int16_t graissechiffres = 200;
 // The width of cell borders and of the hexa dots' outline.
 int16_t traitfin(const grillevue& v) { return static_cast<int16_t>(maxi(1, v.taillepx / 40)); }
 
+// The width of the cells' borders in either line look.
+int16_t largeurbord(const grillevue& v, const feuille& p) { return v.traitsfins ? p.mmenpixx(0.12f) : traitfin(v); }
+
 // One layer: the page's origin saved, the busy count raised, the origin of
 // the view placed; everything undone at the end.
 class couche {
@@ -88,7 +91,7 @@ void rayonspartiels(grillevue& v, feuille& p, uint32_t couleur) {
 
 void dessinecase(grillevue& v, feuille& p, int16_t i, int16_t c) {
   p.setpinceau(couleurindice(v.numvue[2], i, coulcase));
-  p.setcrayon(v.traitsfins ? p.mmenpixx(0.12f) : traitfin(v), coulbord);
+  p.setcrayon(largeurbord(v, p), coulbord);
   const int16_t x = v.xpixcase(i), y = v.ypixcase(i);
   switch (v.modeaff) {
     case MODE_CERCLES: p.cercle(x, y, tronque16(c * 0.32f)); return;
@@ -146,7 +149,7 @@ void ecritvaleur(grillevue& v, feuille& p, uint32_t couleur, int16_t i, char c, 
     const descglyphe d{h, largeur, graissechiffres, policechiffres, c, couleur};
     // Clear of the borders, the holes' outlines and the rounding of the
     // centre.
-    const int16_t bord = v.traitsfins ? p.mmenpixx(0.12f) : traitfin(v);
+    const int16_t bord = largeurbord(v, p);
     const fonduni f{couleurindice(v.numvue[2], i, coulcase), x, y, v.taille / 3.4641016f, bord + 2.0f};
     const bool uni = v.estmodeaff(MODE_TRIANGLES) && !sixflag;
     // Upright, the text's top lies half its height above the centre.

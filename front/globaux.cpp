@@ -17,6 +17,7 @@
 #include "front/dessingri.h"
 #include "front/fenprinc.h"
 #include "front/feuille.h"
+#include "front/glyphes.h"
 #include "front/grillevue.h"
 #include "front/histo.h"
 #include "front/image.h"
@@ -163,6 +164,8 @@ uint8_t pressegaucheencours = 0;
 uint8_t avisdefil = 0;
 uint8_t premierpaint = 0;
 int32_t nbpeintures = 0;
+uint8_t glyphesactifs = 1;
+int32_t nbglyphesservis = 0;
 int32_t periodechrono = 200;
 
 // Play and history.

@@ -3,9 +3,6 @@
 #include <cmath>
 #include <initializer_list>
 
-uint8_t glyphesactifs = 1;
-int32_t nbglyphesservis = 0;
-
 namespace {
 
 // A point from the hexagon's centre: |y| within the flat sides, and within

@@ -127,7 +127,11 @@ bool garde(glyphe& g, HBITMAP image) {
   g.image = image;
   gdi_compte(poignee<hobjet>(image));
   g.dc = poignee<HDC>(gdi_creecontexte(nullptr));
-  if (!g.dc) return false;
+  if (!g.dc) {
+    gdi_supprime(poignee<hobjet>(image));
+    g.image = nullptr;
+    return false;
+  }
   SelectObject(g.dc, image);
   return true;
 }
