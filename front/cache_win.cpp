@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <cstring>
+
 #include "front/cache.h"
 #include "front/gdi.h"
 #include "front/porteurs.h"
@@ -17,8 +19,31 @@ void cree(niveaubm& n, hcontexte dc) {
   n.valide = 1;
 }
 
+// The memory of a level made as a section in the window's format.
+bool section(hobjet bm, DIBSECTION& d) { return GetObjectA(poignee<HGDIOBJ>(bm), sizeof d, &d) == sizeof d; }
+
+// Two sections of one size and one format hold their pixels as the same
+// bytes: a copy of the bytes is the very copy a transfer makes, without the
+// contexts and the transfer's own work, a third of a millisecond a paint on
+// the largest board.
+bool copieoctets(const niveaubm& source, const niveaubm& cible) {
+  DIBSECTION s, c;
+  if (!section(source.bm, s) || !section(cible.bm, c)) return false;
+  const BITMAP &bs = s.dsBm, &bc = c.dsBm;
+  if (bs.bmWidth != bc.bmWidth || bs.bmHeight != bc.bmHeight || bs.bmWidthBytes != bc.bmWidthBytes ||
+      bs.bmBitsPixel != bc.bmBitsPixel || s.dsBmih.biHeight != c.dsBmih.biHeight ||
+      s.dsBmih.biCompression != c.dsBmih.biCompression ||
+      std::memcmp(s.dsBitfields, c.dsBitfields, sizeof s.dsBitfields) != 0 || !bs.bmBits || !bc.bmBits)
+    return false;
+  // Drawing the system may still hold back lands first.
+  GdiFlush();
+  std::memcpy(bc.bmBits, bs.bmBits, static_cast<size_t>(bs.bmWidthBytes) * static_cast<size_t>(bs.bmHeight));
+  return true;
+}
+
 // A plain copy of a whole level into another.
 void copie(const niveaubm& source, const niveaubm& cible, hcontexte dc) {
+  if (copieoctets(source, cible)) return;
   hcontexte vers = gdi_creecontexte(dc);
   hobjet ancien = gdi_selectionne(vers, cible.bm);
   gdi_copiebitmap(vers, 0, 0, largbm, hautbm, source.bm, 0, 0, 0, 0, false);

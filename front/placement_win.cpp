@@ -2,6 +2,7 @@
 
 #include "front/appli.h"
 #include "front/fenprinc.h"
+#include "front/miseenpage.h"
 #include "front/placement.h"
 #include "front/progres.h"
 #include "front/zonefen.h"
@@ -30,6 +31,10 @@ void placefenetre(hfenetre f, bool audessus, int16_t x, int16_t y, int16_t l, in
 }
 
 void placefenprinc() {
+  // A window that shows nothing yet is placed once its layout is made: the
+  // layout's own placement, before the panel's height is known, would be
+  // undone by the paint's at once, and each costs Wine milliseconds.
+  if (!miseenpageok && formevide(hwndprinc)) return;
   int16_t x = posfenx, y = posfeny, l = 0, h = 0;
   if (estmode(MODE_PAGES, 0)) {
     l = largeurpour(largpage, zonefenprinc.dx);

@@ -53,6 +53,8 @@ extern zonefen zoneforme;
 // The window holds the shape of zonefenprinc as it stands: the paints give
 // it again only once it has changed.
 extern uint8_t formeappliquee;
+// The window has the empty shape of start-up: nothing of it shows.
+bool formevide(hfenetre f);
 
 // The layout driver, the layout with the window placed after it, and the
 // shape of the main window.

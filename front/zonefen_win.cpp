@@ -92,3 +92,10 @@ void appliqueregion(hfenetre f) {
   // The window owns the copy from here on.
   SetWindowRgn(poignee<HWND>(f), copie, TRUE);
 }
+
+bool formevide(hfenetre f) {
+  HRGN r = CreateRectRgn(0, 0, 0, 0);
+  const bool vide = GetWindowRgn(poignee<HWND>(f), r) == NULLREGION;
+  DeleteObject(r);
+  return vide;
+}

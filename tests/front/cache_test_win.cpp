@@ -88,6 +88,30 @@ TEST_F(Cache, ChaqueNiveauSurCeluiDuDessous) {
   EXPECT_EQ(gdi_vivants(), vivants);
 }
 
+// Level 3 starts as the very pixels of level 2, whatever it holds.
+TEST_F(Cache, LImageCopieLeFondPixelAPixel) {
+  creebmfixe(f(), c());
+  HDC m = CreateCompatibleDC(dc);
+  HGDIOBJ ancien = SelectObject(m, poignee<HGDIOBJ>(bmfixe.bm));
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 120; ++x) SetPixel(m, x, y, RGB(x * 2, y * 3, (x * y) % 256));
+  SelectObject(m, ancien);
+  DeleteDC(m);
+  creebmimage(f(), c());
+  const auto fixe = cliche(bmfixe.bm, 120, 80), image = cliche(bmimage.bm, 120, 80);
+  EXPECT_TRUE(image->copie() == fixe->copie());
+  EXPECT_EQ(image->pixel(119, 79), RGB(238, 237, 185));
+  // A later picture starts again from level 2, not from what was drawn on
+  // the one before.
+  m = CreateCompatibleDC(dc);
+  ancien = SelectObject(m, poignee<HGDIOBJ>(bmimage.bm));
+  SetPixel(m, 5, 5, RGB(1, 2, 3));
+  SelectObject(m, ancien);
+  DeleteDC(m);
+  creebmimage(f(), c());
+  EXPECT_TRUE(cliche(bmimage.bm, 120, 80)->copie() == fixe->copie());
+}
+
 TEST_F(Cache, LaTailleDuClientDecide) {
   creebmimage(f(), c());
   const hobjet fond = bmfond.bm, fixe = bmfixe.bm;

@@ -170,6 +170,26 @@ void millepeintures() {
   EXPECT_TRUE(feuillecour->pileorigines.estvide());
 }
 
+// The sizes the main window is given, counted while a hook is set.
+int redimensionnements = 0;
+
+LRESULT CALLBACK comptetailles(int code, WPARAM wp, LPARAM lp) {
+  const CWPSTRUCT* m = reinterpret_cast<const CWPSTRUCT*>(lp);
+  if (code == HC_ACTION && m->message == WM_WINDOWPOSCHANGED && m->hwnd == partie::fenetre() &&
+      !(reinterpret_cast<const WINDOWPOS*>(m->lParam)->flags & SWP_NOSIZE))
+    ++redimensionnements;
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+// The first paint, the sizes it gives the window counted.
+int premierepeinture(partie& p) {
+  redimensionnements = 0;
+  HHOOK crochet = SetWindowsHookExA(WH_CALLWNDPROC, comptetailles, nullptr, GetCurrentThreadId());
+  p.pompe();
+  UnhookWindowsHookEx(crochet);
+  return redimensionnements;
+}
+
 TEST(Demarrage, DuPanneauDAccueilALaFermeture) {
   partie p;
   ASSERT_EQ(p.demarre(), 0);
@@ -186,7 +206,9 @@ TEST(Demarrage, DuPanneauDAccueilALaFermeture) {
   EXPECT_EQ(r.right - r.left, 400);
   EXPECT_EQ(r.bottom - r.top, 150);
   EXPECT_EQ(GetForegroundWindow(), partie::fenetre());
-  p.pompe();
+  // Shown with its empty shape, the window takes the size of its board in
+  // one step, at the first paint.
+  EXPECT_EQ(premierepeinture(p), 1);
   EXPECT_GE(nbpeintures, 1);
   EXPECT_FALSE(IsWindowVisible(accueil));
 
